@@ -7,7 +7,7 @@ GAME_PACKAGES=(
   libbox2d-dev librecast-dev libsqlitecpp-dev libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libhowardhinnant-date-dev
   libavformat-dev libavcodec-dev libswscale-dev
-  librsvg2-dev libstb-dev libpugixml-dev libcli11-dev
+  librsvg2-dev libstb-dev libqoi-dev libpugixml-dev libcli11-dev
   abcmidi fluidsynth musescore-general-soundfont-small sox libsox-fmt-base
   fonts-lato fonts-averia-sans-gwf
 )

@@ -1,0 +1,7 @@
+#include "bake/art.h"
+
+namespace tg {
+
+void BakeArt(Bakery&) {}
+
+}  // namespace tg
