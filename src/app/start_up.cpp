@@ -1,0 +1,16 @@
+#include "app/start_up.h"
+
+#include "app/component_types.h"
+#include "foundation/events/event_dispatcher.h"
+#include "platform/scene/scene.h"
+
+namespace tg {
+
+void StartUp(const std::string& firstScene) {
+  RegisterComponentTypes();
+  Scene::LoadNow(firstScene);
+
+  EventDispatcher::Init();
+}
+
+}  // namespace tg

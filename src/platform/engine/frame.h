@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace tg {
+
+/// Runs one frame that comes `realSeconds` after the last. `draw` is called when the frame is ready
+/// to be shown; the game goes the same way with or without it.
+void RunFrame(double realSeconds, const std::function<void()>& draw = {});
+
+/// Ends the run: destroys every object, then all other state.
+void EndRun();
+
+}  // namespace tg

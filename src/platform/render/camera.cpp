@@ -1,0 +1,55 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+
+namespace tg {
+namespace {
+
+struct LiveCameras : std::vector<Camera*> {};
+
+}  // namespace
+
+std::span<Camera* const> Camera::All() { return PerRun<LiveCameras>(); }
+
+Camera* Camera::Showing(const Object& object) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    const SortingGroup* group = above->Get<SortingGroup>();
+    if (group && group->camera) return group->camera;
+  }
+  const auto found = std::ranges::find(All(), true, &Camera::world);
+  return found == All().end() ? nullptr : *found;
+}
+
+void Camera::Describe(Fields& fields) {
+  fields.Optional("size", size);
+  fields.Optional("order", order);
+  fields.Optional("world", world);
+  fields.Optional("background", background);
+}
+
+void Camera::OnEnable() {
+  LiveCameras& cameras = PerRun<LiveCameras>();
+  cameras.insert(std::ranges::upper_bound(cameras, order, {}, &Camera::order), this);
+}
+
+void Camera::OnDisable() { std::erase(PerRun<LiveCameras>(), this); }
+
+Box Camera::View() const {
+  const Vec2 centre = Position(), half(size * Screen::Aspect(), size);
+  return {centre - half, centre + half};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 pixels) const {
+  const Box view = View();
+  return view.min + pixels / Screen::Size() * view.Size();
+}
+
+Vec2 Camera::WorldToScreen(Vec2 point) const {
+  const Box view = View();
+  return (point - view.min) / view.Size() * Screen::Size();
+}
+
+}  // namespace tg

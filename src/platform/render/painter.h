@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/assets/sprite.h"
+#include "platform/render/look.h"
+
+namespace tg {
+
+/// Four corners in anticlockwise order from the lower left, each with its place on the sheet and a
+/// colour that multiplies the look's.
+struct Quad {
+  std::array<Vec2, 4> points;
+  std::array<Vec2, 4> uvs;
+  std::array<Color, 4> colors{};
+};
+
+/// What renderers draw with. It batches what it is given, in the order given.
+class Painter {
+ public:
+  /// What an object inherits from those above it. A renderer may change it for its own drawing.
+  struct State {
+    Affine transform;         ///< From the object's own space to the world.
+    float alpha = 1;          ///< The product of the groups above.
+    std::optional<Box> clip;  ///< In the world.
+  };
+
+  virtual ~Painter() = default;
+
+  /// Draws a sprite; `placement` takes its art units to the object's own space.
+  void Draw(const Sprite& sprite, const Affine& placement, const Look& look);
+
+  /// Draws any part of the sheet or texture that `source` lies on, in the object's own space.
+  virtual void Draw(const Sprite& source, const Quad& quad, const Look& look) = 0;
+
+  /// Whether anything within a box of the object's own space could be seen.
+  virtual bool Sees(const Box& box) const = 0;
+
+  /// How many pixels of the screen one unit of the world covers.
+  virtual float PixelsPerUnit() const = 0;
+
+  State state;
+};
+
+}  // namespace tg

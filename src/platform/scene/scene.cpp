@@ -1,0 +1,104 @@
+#include "platform/scene/scene.h"
+
+#include "platform/scene/template.h"
+
+namespace tg {
+
+Scene::Scene() { root.isRoot = root.activeInScene = true; }
+
+void Scene::LoadNow(std::string name) {
+  Scene& scene = Get();
+  const Template& source = Template::OfScene(name);
+  scene.next.reset();
+  scene.DestroyTopObjects(true);
+  if (!scene.name.empty()) scene.unloaded();
+  scene.name = std::move(name);
+  source.Instantiate();
+}
+
+void Scene::RunStartHooks() {
+  auto& starting = Get().starting;
+  // By index, since a start hook may enable more components.
+  for (size_t i = 0; i < starting.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    Component* component = starting[i];
+    if (!component || !component->live || component->started) continue;
+    component->started = true;
+    component->OnStart();
+  }
+  starting.clear();
+}
+
+void Scene::RunCallbacks(Phase phase) {
+  RunStartHooks();
+  constexpr std::array kCallbacks{&Component::OnFrame, &Component::OnAnimate,
+                                  &Component::OnLateFrame};
+  auto& list = Get().callbacks[phase];
+  size_t kept = 0;
+  for (Component* component : list) {
+    if (!component) continue;
+    component->placeInPhase[phase] = kept;
+    list[kept++] = component;
+  }
+  list.resize(kept);
+  for (size_t i = 0; i < kept; ++i) {
+    if (list[i]) (list[i]->*kCallbacks[phase])();
+  }
+}
+
+void Scene::FinishFrame() {
+  Scene& scene = Get();
+  scene.DestroyDoomed();
+  if (scene.next) LoadNow(*scene.next);
+}
+
+void Scene::Clear() { Get().DestroyTopObjects(false); }
+
+void Scene::Enlist(Component& component) {
+  if (!component.started) starting.emplace_back(&component);
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    if (!component.type->runsIn[phase]) continue;
+    component.placeInPhase[phase] = callbacks[phase].size();
+    callbacks[phase].push_back(&component);
+  }
+}
+
+void Scene::Dismiss(Component& component) {
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    if (component.type->runsIn[phase]) callbacks[phase][component.placeInPhase[phase]] = nullptr;
+  }
+}
+
+// All objects of a batch hear of their end before any is freed, so their hooks may still use one
+// another.
+void Scene::DestroyDoomed() {
+  while (!doomed.empty()) {
+    const std::vector<Handle<Object>> batch = std::exchange(doomed, {});
+    for (Object* object : batch) {
+      if (object) object->SetActive(false);
+    }
+    for (Object* object : batch) {
+      if (!object) continue;
+      for (Component* component : object->AllInChildren<Component>()) {
+        if (std::exchange(component->created, false)) component->OnDestroy();
+      }
+    }
+    for (Object* object : batch) {
+      if (!object) continue;
+      object->SetActive(false);  // A hook may have switched it on again.
+      object->Detach();
+    }
+  }
+}
+
+void Scene::DestroyTopObjects(bool keepPersistent) {
+  // Again, until the hooks have stopped making new objects.
+  while (true) {
+    for (const auto& object : root.children) {
+      if (!keepPersistent || !object->persistent) object->Destroy();
+    }
+    if (doomed.empty()) return;
+    DestroyDoomed();
+  }
+}
+
+}  // namespace tg
