@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   try {
     tg::Bakery bakery(content, build);
     tg::BakeFonts(bakery);
-    tg::BakeArt(bakery);
+    tg::SpriteList sprites;
+    tg::BakeArt(bakery, sprites);
+    sprites.Write(bakery);
     bakery.RemoveStale();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
