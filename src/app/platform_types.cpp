@@ -1,14 +1,24 @@
 #include "app/component_types.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/tile_grid.h"
 
 namespace tg {
 
 void RegisterPlatformTypes() {
-  // In alphabetical order.
+  Register<BoxCollider>();
   Register<Camera>();
+  Register<CircleCollider>();
   Register<DrawGroup>();
+  Register<LineRenderer>();
+  Register<ParticleSystem>();
+  Register<PolygonCollider>();
   Register<SortingGroup>();
+  Register<TileGrid>();
+  Register<TrailRenderer>();
 }
 
 }  // namespace tg

@@ -2,6 +2,8 @@
 
 #include "app/component_types.h"
 #include "foundation/events/event_dispatcher.h"
+#include "foundation/pool/pooling_manager.h"
+#include "foundation/time/time_game.h"
 #include "platform/scene/scene.h"
 
 namespace tg {
@@ -11,6 +13,8 @@ void StartUp(const std::string& firstScene) {
   Scene::LoadNow(firstScene);
 
   EventDispatcher::Init();
+  PoolingManager::Init();
+  TimeGame::Init();
 }
 
 }  // namespace tg

@@ -1,5 +1,6 @@
 #include "platform/engine/frame.h"
 
+#include "platform/physics/trigger.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 
@@ -14,6 +15,7 @@ void RunFrame(double realSeconds, const std::function<void()>& draw) {
   scheduler.ResumeDue();
   Scene::RunCallbacks(kAnimatePhase);
   Scene::RunCallbacks(kLatePhase);
+  Trigger::NotifyAll();
 
   Scene::RunStartHooks();
   if (draw) draw();
