@@ -17,7 +17,7 @@ target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precom
 # What only src/platform/ may use. Its headers are named by folder (<SDL2/SDL.h>), so the libraries
 # add no compiler flags and the layer can share the precompiled header.
 pkg_check_modules(PLATFORM REQUIRED
-  sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 box2d libcurl libavformat libavcodec libavutil
+  sdl2 SDL2_image SDL2_mixer SDL2_ttf vorbisfile glesv2 box2d libcurl libavformat libavcodec libavutil
   libswscale)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE

@@ -1,4 +1,7 @@
 #include "app/component_types.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/sound_animator.h"
+#include "foundation/audio/sounder.h"
 #include "foundation/pool/object_storage.h"
 #include "foundation/pool/pooling_object.h"
 #include "foundation/util/camera_manager.h"
@@ -7,10 +10,13 @@
 namespace tg {
 
 void RegisterFoundationTypes() {
+  Register<AudioManager>();
   Register<CameraManager>();
   Register<ObjectPooled>();
   Register<ObjectProperties>();
   Register<ObjectStorage>();
+  Register<SoundAnimator>();
+  Register<Sounder>();
 }
 
 }  // namespace tg

@@ -1,4 +1,5 @@
 #include "app/component_types.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -9,6 +10,7 @@
 namespace tg {
 
 void RegisterPlatformTypes() {
+  Register<AudioSource>();
   Register<BoxCollider>();
   Register<Camera>();
   Register<CircleCollider>();

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/component_types.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/time/time_game.h"
@@ -13,6 +14,7 @@ void StartUp(const std::string& firstScene) {
   Scene::LoadNow(firstScene);
 
   EventDispatcher::Init();
+  AudioManager::CreateInstance();
   PoolingManager::Init();
   TimeGame::Init();
 }

@@ -9,6 +9,7 @@
 #include "bake/art.h"
 #include "bake/bakery.h"
 #include "bake/fonts.h"
+#include "bake/sound/sound.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Bakes Tallowgate's art and sound.");
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     tg::SpriteList sprites;
     tg::BakeArt(bakery, sprites);
     sprites.Write(bakery);
+    tg::BakeSound(bakery);
     bakery.RemoveStale();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
