@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/save/save_prefs.h"
 #include "platform/assets/fields.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
@@ -12,8 +11,9 @@ namespace {
 
 constexpr float kRepeatSeconds = 0.1f;
 constexpr float kCrossFadeSeconds = 1;
-constexpr std::string_view kVolumeSoundKey = "VolumeSound", kVolumeMusicKey = "VolumeMusic";
-constexpr float kDefaultVolumeSound = 1, kDefaultVolumeMusic = 0.3f;
+struct Volumes {
+  float ofSound = 1, ofMusic = 0.3f;
+};
 
 }  // namespace
 
@@ -74,26 +74,22 @@ void AudioManager::Clean() {
   for (AudioSource* player : Instance()->listPlayerSound) player->Stop();
 }
 
-float AudioManager::VolumeSound() {
-  return SavePrefs::GetFloat(kVolumeSoundKey, kDefaultVolumeSound);
-}
+float AudioManager::VolumeSound() { return PerRun<Volumes>().ofSound; }
 
 void AudioManager::SetVolumeSound(float volume) {
   if (Instance()) {
     for (AudioSource* player : Instance()->listPlayerSound) player->SetVolume(volume);
   }
-  SavePrefs::SetFloat(kVolumeSoundKey, volume);
+  PerRun<Volumes>().ofSound = volume;
 }
 
-float AudioManager::VolumeMusic() {
-  return SavePrefs::GetFloat(kVolumeMusicKey, kDefaultVolumeMusic);
-}
+float AudioManager::VolumeMusic() { return PerRun<Volumes>().ofMusic; }
 
 void AudioManager::SetVolumeMusic(float volume) {
   if (Instance()) {
     for (AudioSource* player : Instance()->listPlayerMusic) player->SetVolume(volume);
   }
-  SavePrefs::SetFloat(kVolumeMusicKey, volume);
+  PerRun<Volumes>().ofMusic = volume;
 }
 
 Signal<const AudioPackClip&>& AudioManager::Played() {

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "foundation/save/save_prefs.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
@@ -121,7 +120,6 @@ TEST_F(AudioManagerTest, TheSoundVolumeAppliesAtOnceAndIsSaved) {
   AudioManager::SetVolumeSound(0.5f);
   EXPECT_FLOAT_EQ(loop->Volume(), 0.5f);
   EXPECT_FLOAT_EQ(AudioManager::PlaySoundStatic("click_ui")->Volume(), 0.5f);
-  EXPECT_FLOAT_EQ(SavePrefs::GetFloat("VolumeSound"), 0.5f);
 }
 
 TEST_F(AudioManagerTest, ANewSceneStopsSoundsButNotMusic) {
