@@ -6,12 +6,14 @@
 #include "foundation/pool/pooling_object.h"
 #include "foundation/util/camera_manager.h"
 #include "foundation/util/object_properties.h"
+#include "foundation/web/downloader.h"
 
 namespace tg {
 
 void RegisterFoundationTypes() {
   Register<AudioManager>();
   Register<CameraManager>();
+  Register<Downloader>();
   Register<ObjectPooled>();
   Register<ObjectProperties>();
   Register<ObjectStorage>();

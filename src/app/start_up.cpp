@@ -5,18 +5,22 @@
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/time/time_game.h"
+#include "foundation/time/time_online.h"
+#include "foundation/web/downloader.h"
 #include "platform/scene/scene.h"
 
 namespace tg {
 
 void StartUp(const std::string& firstScene) {
   RegisterComponentTypes();
+  TimeOnline::Init();
   Scene::LoadNow(firstScene);
 
   EventDispatcher::Init();
   AudioManager::CreateInstance();
   PoolingManager::Init();
   TimeGame::Init();
+  Downloader::CreateInstance();
 }
 
 }  // namespace tg

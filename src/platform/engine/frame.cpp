@@ -1,6 +1,7 @@
 #include "platform/engine/frame.h"
 
 #include "platform/physics/trigger.h"
+#include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 
@@ -22,6 +23,7 @@ void RunFrame(double realSeconds, const std::function<void()>& draw) {
 
   scheduler.ResumeAtEndOfFrame();
   Scene::FinishFrame();
+  PerRun<Preferences>().Commit();
 }
 
 void EndRun() {

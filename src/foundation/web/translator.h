@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/routine.h"
+
+namespace tg {
+
+/// Machine translation through the service that the settings name.
+class Translator {
+ public:
+  /// Calls back with `input` in the language `codeOut`, or unchanged when no service is set or it
+  /// gives no result. An answer that can't be understood brings no call at all.
+  static RoutineHandle Translate(const std::string& input, const std::string& codeOut,
+                                 std::function<void(const std::string&)> callback);
+};
+
+}  // namespace tg
