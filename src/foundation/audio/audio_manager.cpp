@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/save/save_prefs.h"
 #include "platform/assets/fields.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
@@ -11,9 +12,8 @@ namespace {
 
 constexpr float kRepeatSeconds = 0.1f;
 constexpr float kCrossFadeSeconds = 1;
-struct Volumes {
-  float ofSound = 1, ofMusic = 0.3f;
-};
+constexpr std::string_view kVolumeSoundKey = "VolumeSound", kVolumeMusicKey = "VolumeMusic";
+constexpr float kDefaultVolumeSound = 1, kDefaultVolumeMusic = 0.3f;
 
 }  // namespace
 
@@ -74,22 +74,26 @@ void AudioManager::Clean() {
   for (AudioSource* player : Instance()->listPlayerSound) player->Stop();
 }
 
-float AudioManager::VolumeSound() { return PerRun<Volumes>().ofSound; }
+float AudioManager::VolumeSound() {
+  return SavePrefs::GetFloat(kVolumeSoundKey, kDefaultVolumeSound);
+}
 
 void AudioManager::SetVolumeSound(float volume) {
   if (Instance()) {
     for (AudioSource* player : Instance()->listPlayerSound) player->SetVolume(volume);
   }
-  PerRun<Volumes>().ofSound = volume;
+  SavePrefs::SetFloat(kVolumeSoundKey, volume);
 }
 
-float AudioManager::VolumeMusic() { return PerRun<Volumes>().ofMusic; }
+float AudioManager::VolumeMusic() {
+  return SavePrefs::GetFloat(kVolumeMusicKey, kDefaultVolumeMusic);
+}
 
 void AudioManager::SetVolumeMusic(float volume) {
   if (Instance()) {
     for (AudioSource* player : Instance()->listPlayerMusic) player->SetVolume(volume);
   }
-  PerRun<Volumes>().ofMusic = volume;
+  SavePrefs::SetFloat(kVolumeMusicKey, volume);
 }
 
 Signal<const AudioPackClip&>& AudioManager::Played() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/save/save_prefs.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
@@ -22,7 +23,7 @@ class AudioManagerTest : public GameTest {
     return players;
   }
 
-  static AudioSource* PlayLoop() { return AudioManager::PlaySoundStatic("sound_track_menu"); }
+  static AudioSource* PlayLoop() { return AudioManager::PlaySoundStatic("ambience_wind"); }
 
   SoundLog sounds;
 };
@@ -120,6 +121,7 @@ TEST_F(AudioManagerTest, TheSoundVolumeAppliesAtOnceAndIsSaved) {
   AudioManager::SetVolumeSound(0.5f);
   EXPECT_FLOAT_EQ(loop->Volume(), 0.5f);
   EXPECT_FLOAT_EQ(AudioManager::PlaySoundStatic("click_ui")->Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(SavePrefs::GetFloat("VolumeSound"), 0.5f);
 }
 
 TEST_F(AudioManagerTest, ANewSceneStopsSoundsButNotMusic) {

@@ -1,7 +1,6 @@
 #include "platform/audio/audio.h"
 
 #include <unistd.h>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include "platform/base/paths.h"
 #include "platform/engine/frame.h"
 #include "support/game_test.h"
+#include "support/scoped_environment.h"
 
 namespace tg {
 namespace {
@@ -68,10 +68,8 @@ TEST_F(AudioTest, EveryBakedSoundIsAudibleAndUnclippedWithCleanEnds) {
 // SDL's "disk" driver writes what would be heard to a file.
 TEST_F(AudioTest, ACrowdOfSoundsReachesTheDeviceWithoutClipping) {
   const std::string heard = fmt::format("{}heard-{}.raw", testing::TempDir(), getpid());
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", heard);
   Audio::OpenDevice();
-  unsetenv("SDL_AUDIODRIVER");
   ASSERT_THAT(TakeLog(), testing::IsEmpty());
 
   for (int i = 0; i < 40; ++i) AudioManager::PlaySoundStatic("door_close", true);
@@ -89,9 +87,8 @@ TEST_F(AudioTest, ACrowdOfSoundsReachesTheDeviceWithoutClipping) {
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameWarnsAndPlaysOn) {
-  setenv("SDL_AUDIODRIVER", "none", 1);
+  const ScopedEnvironment driver("SDL_AUDIODRIVER", "none");
   Audio::OpenDevice();
-  unsetenv("SDL_AUDIODRIVER");
   EXPECT_EQ(Log::ErrorCount(), 0);
   EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::StartsWith("Playing without sound")));
   EXPECT_TRUE(AudioManager::PlaySoundStatic("click_ui")->IsPlaying());

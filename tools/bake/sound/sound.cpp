@@ -13,13 +13,15 @@
 namespace tg {
 namespace {
 
-constexpr std::string_view kVersion = "sound 1";
+constexpr std::string_view kVersion = "sound 3";
 /// Work in progress is kept this quiet, so that no effect of SoX's clips it.
 constexpr float kWorkingLevel = -32;
 /// The ear judges a blow by its loudest instant, and music by its loudest passage.
 constexpr float kInstantSeconds = 0.1f, kPassageSeconds = 3;
 constexpr float kReverbTailSeconds = 4;
 constexpr float kFadeInSeconds = 0.001f, kFadeOutSeconds = 0.02f;
+/// Encoding smears a sharp attack backwards, which would click without this silence to smear into.
+constexpr float kLeadInSeconds = 0.006f;
 /// How far scattered repeats may lean to one side, and how much softer they may be.
 constexpr float kScatterPan = 0.5f, kScatterDecibels = 7;
 
@@ -82,6 +84,7 @@ void Bake(const SoundRecipe& recipe, const fs::path& ogg) {
   } else {
     TrimTail(wave);
     Shape(wave, kFadeInSeconds, 0, kFadeOutSeconds);
+    wave.insert(wave.begin(), Frames(kLeadInSeconds), glm::vec2(0));
   }
   const bool lasting = recipe.loop || !recipe.score.empty();
   Level(wave, recipe.level, lasting ? kPassageSeconds : kInstantSeconds);

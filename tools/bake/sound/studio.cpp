@@ -1,11 +1,12 @@
 #include "bake/sound/studio.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glib.h>
@@ -34,14 +35,16 @@ std::string Take(gchar* text) {
 /// The length of a score, from mftext's listing of it.
 float SecondsOf(const std::string& listing) {
   std::set<long> tempos, lengths;
+  bool hasNotes = false;
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
     if (line.find("Tempo,") != line.npos) {
       tempos.insert(std::stol(line.substr(line.rfind('=') + 1)));
-    } else if (line.ends_with("end of track")) {
-      // abc2midi ends each track a few ticks late, and the one that only sets the tempo at once.
-      const long eighths = std::stol(line.substr(line.find('=') + 1)) / kTicksPerEighth;
-      if (eighths > 0) lengths.insert(eighths);
+    } else if (line.find("Note on") != line.npos) {
+      hasNotes = true;
+    } else if (line.ends_with("end of track") && std::exchange(hasNotes, false)) {
+      // Rounded down, since abc2midi ends each track a few ticks late.
+      lengths.insert(std::stol(line.substr(line.find('=') + 1)) / kTicksPerEighth);
     }
   }
   if (tempos.size() != 1) throw std::runtime_error("a score keeps one tempo");
@@ -97,7 +100,11 @@ std::vector<std::string> Studio::Lengths(std::span<const fs::path> files) const 
 }
 
 std::string Studio::Run(const std::string& command, std::span<const fs::path> files) const {
-  std::vector<std::string> words = Words(command);
+  // With env to change the folder, and these flags, GLib need not fork this large process.
+  const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_CLOEXEC_PIPES |
+                                              G_SPAWN_LEAVE_DESCRIPTORS_OPEN);
+  std::vector<std::string> words = {"env", "-C", folder};
+  std::ranges::move(Words(command), std::back_inserter(words));
   for (const fs::path& file : files) words.push_back(fs::absolute(file));
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
@@ -105,9 +112,9 @@ std::string Studio::Run(const std::string& command, std::span<const fs::path> fi
 
   gchar *out = nullptr, *err = nullptr;
   int status = 0;
-  if (!g_spawn_sync(folder.c_str(), arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
-                    nullptr, &out, &err, &status, nullptr)) {
-    throw std::runtime_error("cannot run " + words.front());
+  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, flags, nullptr, nullptr, &out, &err,
+                    &status, nullptr)) {
+    throw std::runtime_error("cannot run " + command);
   }
   const std::string printed = Take(out), complaints = Take(err);
   if (status != 0 || !complaints.empty()) {

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glm/glm.hpp>
@@ -18,6 +19,8 @@ constexpr float kOpenShare = 0.55f;  ///< Of each period, the part in which air 
 constexpr float kVibratoHertz = 5.7f, kVibratoDepth = 0.012f;
 constexpr std::array<float, 5> kBandwidths = {90, 110, 170, 250, 300};
 constexpr float kFourthFormant = 3400, kFifthFormant = 4400;
+/// Lifts the treble, which five formants alone leave muffled.
+constexpr float kBrightness = 0.93f;
 
 struct Mouth {
   glm::vec3 formants;
@@ -26,15 +29,24 @@ struct Mouth {
 
 Mouth MouthOf(std::string_view letters, size_t index) {
   switch (const char letter = letters[index]) {
-    case 'a': return {{760, 1220, 2550}};
-    case 'e': return {{520, 1840, 2500}};
-    case 'i': return {{310, 2250, 2950}};
-    case 'o': return {{500, 850, 2500}};
-    case 'u': return {{330, 780, 2300}};
-    case 'y': return {{590, 1300, 2450}};
-    case 'r': return {{440, 1200, 1600}, 0.8f};
-    case 'l': return {{370, 1100, 2750}, 0.7f};
-    case 'm': return {{260, 1050, 2200}, 0.6f};
+    case 'a':
+      return {{760, 1220, 2550}};
+    case 'e':
+      return {{520, 1840, 2500}};
+    case 'i':
+      return {{310, 2250, 2950}};
+    case 'o':
+      return {{500, 850, 2500}};
+    case 'u':
+      return {{330, 780, 2300}};
+    case 'y':
+      return {{590, 1300, 2450}};
+    case 'r':
+      return {{440, 1200, 1600}, 0.8f};
+    case 'l':
+      return {{370, 1100, 2750}, 0.7f};
+    case 'm':
+      return {{260, 1050, 2200}, 0.6f};
     case 'h':
     case '-': {
       // Breaths and stops borrow the shape of the next vowel.
@@ -42,7 +54,8 @@ Mouth MouthOf(std::string_view letters, size_t index) {
       const Mouth next = vowel == letters.npos ? MouthOf("y", 0) : MouthOf(letters, vowel);
       return {next.formants, 0, letter == 'h' ? 0.25f : 0};
     }
-    default: throw std::runtime_error(fmt::format("a voice cannot say '{}'", letter));
+    default:
+      throw std::runtime_error(fmt::format("a voice cannot say '{}'", letter));
   }
 }
 
@@ -77,7 +90,7 @@ Wave Utter(const Voice& voice) {
   std::minstd_rand random;
   std::uniform_real_distribution<float> noise(-1, 1);
   std::array<Resonator, kBandwidths.size()> resonators;
-  float phase = 0, jitter = 1, strength = 1;
+  float phase = 0, jitter = 1, strength = 1, lastSample = 0;
   bool oddPeriod = false;
 
   Wave wave(Frames(voice.seconds));
@@ -103,7 +116,7 @@ Wave Utter(const Voice& voice) {
     for (size_t k = 0; k < resonators.size(); ++k) {
       sample = resonators[k].Pass(sample, formants[k] / voice.size, kBandwidths[k]);
     }
-    wave[i] = glm::vec2(sample);
+    wave[i] = glm::vec2(sample - kBrightness * std::exchange(lastSample, sample));
   }
   return wave;
 }
