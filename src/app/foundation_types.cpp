@@ -6,6 +6,7 @@
 #include "foundation/pool/pooling_object.h"
 #include "foundation/util/camera_manager.h"
 #include "foundation/util/object_properties.h"
+#include "foundation/util/rig_animation.h"
 #include "foundation/web/downloader.h"
 
 namespace tg {
@@ -17,6 +18,8 @@ void RegisterFoundationTypes() {
   Register<ObjectPooled>();
   Register<ObjectProperties>();
   Register<ObjectStorage>();
+  Register<RigAnimation>();
+  Register<RigAnimationTrigger>();
   Register<SoundAnimator>();
   Register<Sounder>();
 }

@@ -1,4 +1,6 @@
 #include "app/component_types.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/skeleton.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -10,7 +12,9 @@
 namespace tg {
 
 void RegisterPlatformTypes() {
+  Register<Animator>();
   Register<AudioSource>();
+  Register<BoneFollower>();
   Register<BoxCollider>();
   Register<Camera>();
   Register<CircleCollider>();
@@ -18,6 +22,7 @@ void RegisterPlatformTypes() {
   Register<LineRenderer>();
   Register<ParticleSystem>();
   Register<PolygonCollider>();
+  Register<Skeleton>();
   Register<SortingGroup>();
   Register<TileGrid>();
   Register<TrailRenderer>();
