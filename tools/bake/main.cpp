@@ -10,19 +10,34 @@
 #include "bake/bakery.h"
 #include "bake/fonts.h"
 #include "bake/sound/sound.h"
+#include "bake/maps/maps.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Bakes Tallowgate's art and sound.");
   std::string content = "content", build = "build";
   app.add_option("--content", content, "The folder of the sources")->capture_default_str();
   app.add_option("--build", build, "The folder of baked/ and bake-cache/")->capture_default_str();
+
+  CLI::App* preview = app.add_subcommand("preview", "Draws a map with its scenery and plots");
+  std::string map, png;
+  tg::PreviewOptions options;
+  preview->add_option("map", map, "As in world1/03")->required();
+  preview->add_option("png", png, "The picture to write")->required();
+  preview->add_flag("--tall", options.tall, "Show all that a 4:3 screen does");
+  preview->add_flag("--guides", options.guides, "Mark coordinates, tiles and blocked ground");
   CLI11_PARSE(app, argc, argv);
 
   try {
     tg::Bakery bakery(content, build);
+    if (*preview) {
+      const auto faults = tg::PreviewMap(bakery, map, png, options);
+      for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+      return faults.empty() ? 0 : 1;
+    }
     tg::BakeFonts(bakery);
     tg::SpriteList sprites;
     tg::BakeArt(bakery, sprites);
+    tg::BakeMaps(bakery, sprites);
     sprites.Write(bakery);
     tg::BakeSound(bakery);
     bakery.RemoveStale();

@@ -1,0 +1,84 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/base/paths.h"
+
+namespace tg {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+/// Runs the real bake on a few drawings in a folder of its own.
+class BakeTest : public testing::Test {
+ protected:
+  BakeTest() {
+    std::string pattern = fs::temp_directory_path() / "tallowgate-bake-XXXXXX";
+    folder = mkdtemp(pattern.data());
+    fs::create_directories(folder / "content/art");
+  }
+  ~BakeTest() override { fs::remove_all(folder); }
+
+  void Draw(const std::string& name, const std::string& attributes, const std::string& body) {
+    std::ofstream(folder / "content/art" / (name + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' data-density='1' " << attributes << ">" << body
+        << "</svg>";
+  }
+
+  bool Bake() {
+    const fs::path program = BakedFolder().parent_path() / "release/bake";
+    const auto command = fmt::format("cd '{}' && '{}' 2>errors", folder.string(), program.string());
+    return std::system(command.c_str()) == 0;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(BakeTest, PartsAreTrimmedAroundTheirJointsAndNineSlicesAreNot) {
+  Draw("imp", "viewBox='-50 -100 100 100' data-parts=''",
+       "<g id='leg'><rect y='-20' width='10' height='10'/></g>"
+       "<g id='head' data-pivot='10 -60'><rect y='-80' width='20' height='20'/></g>");
+  Draw("panel", "viewBox='0 0 40 40' data-slice='1 2 3 4'", "<rect width='5' height='5'/>");
+  ASSERT_TRUE(Bake());
+
+  const std::string list = ReadFile(folder / "build/baked/sprites.txt");
+  EXPECT_THAT(list, HasSubstr("sprite imp/head -60 -60 40 40 -12 -2 12 22 "));
+  EXPECT_THAT(list, ContainsRegex("part imp leg 0 -?0\npart imp head 10 60\n"));
+  EXPECT_THAT(list, ContainsRegex("sprite panel 0 -40 40 -?0 0 -40 40 -?0 [^\n]* 1 4 3 2\n"));
+}
+
+TEST_F(BakeTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsRemoved) {
+  const fs::path sky = folder / "build/baked/art/sky.qoi";
+  const fs::path atlas = folder / "build/baked/atlas/field1.qoi";
+  Draw("sky", "viewBox='0 0 800 8'", "<rect width='800' height='8'/>");
+  Draw("dot", "viewBox='0 0 8 8'", "<rect width='8' height='8' fill='red'/>");
+  ASSERT_TRUE(Bake());
+  const auto skyTime = fs::last_write_time(sky);
+  const std::string red = ReadFile(atlas);
+
+  Draw("dot", "viewBox='0 0 8 8'", "<rect width='8' height='8' fill='blue'/>");
+  ASSERT_TRUE(Bake());
+  EXPECT_NE(ReadFile(atlas), red);
+  EXPECT_TRUE(fs::last_write_time(sky) == skyTime);
+
+  fs::remove(folder / "content/art/sky.svg");
+  ASSERT_TRUE(Bake());
+  EXPECT_FALSE(fs::exists(sky));
+}
+
+TEST_F(BakeTest, EveryFaultyDrawingIsNamed) {
+  Draw("torn", "viewBox='0 0 8 8'", "\n<g>");
+  Draw("loose", "viewBox='0 0 8 8' data-parts=''", "<rect width='8' height='8'/>");
+  EXPECT_FALSE(Bake());
+  const std::string errors = ReadFile(folder / "errors");
+  EXPECT_THAT(errors, HasSubstr("art/torn.svg: line 2"));
+  EXPECT_THAT(errors, HasSubstr("art/loose.svg: a <rect> lies outside"));
+}
+
+}  // namespace
+}  // namespace tg
