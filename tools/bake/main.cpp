@@ -9,8 +9,8 @@
 #include "bake/art.h"
 #include "bake/bakery.h"
 #include "bake/fonts.h"
-#include "bake/sound/sound.h"
 #include "bake/maps/maps.h"
+#include "bake/sound/sound.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Bakes Tallowgate's art and sound.");

@@ -121,7 +121,8 @@ void MapLayout::ReadObjects(const Value& value) {
   objects = value.Source();
   for (const Value& child : value.Entries()) {
     if (!child.IsMap()) continue;
-    if (const auto position = child.Find("position")) objectPositions.push_back(position->As<Vec3>());
+    if (const auto position = child.Find("position"))
+      objectPositions.push_back(position->As<Vec3>());
   }
 }
 

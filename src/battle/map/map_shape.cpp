@@ -10,7 +10,9 @@ namespace {
 
 /// A centripetal Catmull-Rom span from p[1] to p[2], which neither loops nor overshoots.
 Vec2 SpanPoint(const std::array<Vec2, 4>& p, float t) {
-  const auto knot = [&](int i) { return std::sqrt(std::max(glm::distance(p[i], p[i + 1]), 1e-4f)); };
+  const auto knot = [&](int i) {
+    return std::sqrt(std::max(glm::distance(p[i], p[i + 1]), 1e-4f));
+  };
   const float a = knot(0), b = knot(1), c = knot(2);
   const Vec2 chord = p[2] - p[1];
   const Vec2 leaving = chord + b * ((p[1] - p[0]) / a - (p[2] - p[0]) / (a + b));

@@ -156,7 +156,8 @@ std::vector<Prop> SceneryPlanter::Finish(float border) {
   const Box ground{kMapPainted.min - Vec2(0, 0.7f), kMapPainted.max};
   const float phase = random.Float(0, 100);
   Scatter(MixtureNamed("border"), ground, kBorderTries * border, [&](Vec2 at) {
-    const float swing = 0.35f * std::sin(at.x * 0.8f + phase) + 0.2f * std::sin(at.x * 1.9f - phase);
+    const float swing =
+        0.35f * std::sin(at.x * 0.8f + phase) + 0.2f * std::sin(at.x * 1.9f - phase);
     return at.y > 3.95f + swing || at.y < -5.5f + swing ||
            std::abs(at.x) > 8.85f + 0.45f * std::sin(at.y * 1.1f + phase);
   });

@@ -14,7 +14,9 @@ struct LoadedStyles : MapStyles {
 
 }  // namespace
 
-std::string MapName(int world, int stage) { return fmt::format("maps/world{}/{:02}", world, stage); }
+std::string MapName(int world, int stage) {
+  return fmt::format("maps/world{}/{:02}", world, stage);
+}
 
 MapLayout LoadMapLayout(std::string_view name) {
   return MapLayout(LoadContent(name), PerRun<LoadedStyles>());

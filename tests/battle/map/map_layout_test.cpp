@@ -41,8 +41,9 @@ TEST_F(MapLayoutTest, ABranchSharesBothEndsOfItsRoadAndItsLanterns) {
 }
 
 TEST_F(MapLayoutTest, ARiverBlocksTheWayExceptAtItsBridge) {
-  const MapLayout map = Layout("  - {kind: sea, points: [[-4, 7.2], [-4, -7.2]]}\n"
-                               "landmark: {cottage: [4, 3]}");
+  const MapLayout map = Layout(
+      "  - {kind: sea, points: [[-4, 7.2], [-4, -7.2]]}\n"
+      "landmark: {cottage: [4, 3]}");
   const std::vector<Box> boxes = map.BlockedBoxes();
   const auto blocked = [&](Vec2 at) {
     return std::ranges::any_of(boxes, [&](const Box& box) { return box.Contains(at); });
@@ -69,8 +70,9 @@ TEST_F(MapLayoutTest, AClumpKeepsClearOfThePlayAndIsTheSameEachTime) {
 }
 
 TEST_F(MapLayoutTest, MistakesNameTheirLine) {
-  for (const char* wrong : {"scenery: [{palace: [0, 2]}]", "patches: [{lava: [0, 2], width: 1}]",
-                            "patches: [{water: [0, 2]}]", "  - {points: [[0, 3], [0, 0]], joins: 1}"}) {
+  for (const char* wrong :
+       {"scenery: [{palace: [0, 2]}]", "patches: [{lava: [0, 2], width: 1}]",
+        "patches: [{water: [0, 2]}]", "  - {points: [[0, 3], [0, 0]], joins: 1}"}) {
     EXPECT_THAT(ErrorOf([&] { Layout(wrong); }), HasSubstr(".yaml:3")) << wrong;
   }
   EXPECT_THAT(Layout("placements: [[0, 0.8]]").Faults(),

@@ -19,7 +19,8 @@ class SampledField {
   explicit SampledField(const std::function<float(Vec2)>& function);
 
   float operator()(Vec2 point) const {
-    const Vec2 at = glm::clamp((point - kCorner) * kPerUnit, Vec2(0), Vec2(kColumns, kRows) - 1.01f);
+    const Vec2 at =
+        glm::clamp((point - kCorner) * kPerUnit, Vec2(0), Vec2(kColumns, kRows) - 1.01f);
     const glm::ivec2 whole(at);
     const Vec2 t = at - Vec2(whole);
     const float* low = &samples[whole.y * kColumns + whole.x];

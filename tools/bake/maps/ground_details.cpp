@@ -103,7 +103,8 @@ class Detailer {
   void Tuft(Vec2 at) {
     const bool verge = std::min(ground.road(at), ground.To(Terrain::water, at) - 0.2f) < 0.2f;
     const float lush = verge ? 0.75f : 0.04f + 0.5f * ground.noise(at * 0.45f + 9.f);
-    if (!Chance(lush * (0.15f + theme.grass)) || !OnTurf(at, 0.02f) || ground.plot(at) < 0.7f) return;
+    if (!Chance(lush * (0.15f + theme.grass)) || !OnTurf(at, 0.02f) || ground.plot(at) < 0.7f)
+      return;
     const float size = random.Float(0.11f, 0.2f);
     Oval(at, {size * 0.7f, size * 0.18f}, theme.shade.WithAlpha(0.14f));
     for (const float lean : {-0.75f, 0.8f, -0.3f, 0.35f, 0.f}) {
@@ -116,7 +117,8 @@ class Detailer {
   void Flower(Vec2 at) {
     if (theme.flowers.empty() || !OnTurf(at, 0.15f) || ground.plot(at) < 0.8f) return;
     const bool bed = ground.To(Terrain::flowers, at) < 0;
-    if (!bed && !Chance(0.004f + 1.5f * std::max(0.f, ground.noise(at * 0.5f + 1.f) - 0.5f))) return;
+    if (!bed && !Chance(0.004f + 1.5f * std::max(0.f, ground.noise(at * 0.5f + 1.f) - 0.5f)))
+      return;
 
     // Neighbours mostly share a colour.
     const float hue = 8 + 1.6f * ground.noise(at * 0.3f + 6.f) + random.Float(0, 0.7f);
@@ -127,7 +129,8 @@ class Detailer {
       Blade(at, {0, 0.1f}, 0.01f, theme.tuft);
       const Vec2 head = at + Vec2(0, 0.09f);
       for (int i = 0; i < 5; ++i) {
-        Oval(head + Affine::From({}, 18 + 72 * float(i)).x * Vec2(1.25f, 1) * size, Vec2(size * 0.85f), petal);
+        Oval(head + Affine::From({}, 18 + 72 * float(i)).x * Vec2(1.25f, 1) * size,
+             Vec2(size * 0.85f), petal);
       }
       Oval(head, Vec2(size * 0.65f), kFlowerHeart);
     }
@@ -173,7 +176,8 @@ class Detailer {
         if (std::min(ground.road(root), ground.To(Terrain::water, root) - 0.2f) < 0.2f) continue;
         const Vec2 reach{random.Float(-0.02f, 0.07f), random.Float(0.13f, 0.27f)};
         Blade(root, reach, 0.02f, Mix(kCropStalk, kTimber, random.Float(0, 0.4f)));
-        Oval(root + reach * 0.9f, {0.022f, 0.052f}, Mix(kCropEar, kCropStalk, random.Float(0, 0.45f)));
+        Oval(root + reach * 0.9f, {0.022f, 0.052f},
+             Mix(kCropEar, kCropStalk, random.Float(0, 0.45f)));
       }
     }
   }
@@ -205,7 +209,8 @@ class Detailer {
       Line(plank, 0.185f, kTimberDark, {0, -0.015f});
       Line(plank, 0.145f, wood);
       Line(plank, 0.025f, Mix(wood, kWhite, 0.22f), {-0.05f, 0.05f * std::abs(aside.x)});
-      const std::array grain = {line[i] + aside * random.Float(-0.9f, 0), line[i] + aside * random.Float(0, 0.9f)};
+      const std::array grain = {line[i] + aside * random.Float(-0.9f, 0),
+                                line[i] + aside * random.Float(0, 0.9f)};
       Line(grain, 0.012f, kTimberDark.WithAlpha(0.25f), random.InCircle(0.04f));
       sides[0].push_back(line[i] + aside * 0.96f);
       sides[1].push_back(line[i] - aside * 0.96f);

@@ -12,7 +12,8 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 /// The colour at `tone`, from the ramp's dark end at 0 to its light end at 1.
 Vec3 Rgb(const MapTheme::Ramp& ramp, float tone) {
   const float t = std::clamp(tone, 0.f, 1.f) * 2;
-  return t < 1 ? glm::mix(Rgb(ramp[0]), Rgb(ramp[1]), t) : glm::mix(Rgb(ramp[1]), Rgb(ramp[2]), t - 1);
+  return t < 1 ? glm::mix(Rgb(ramp[0]), Rgb(ramp[1]), t)
+               : glm::mix(Rgb(ramp[1]), Rgb(ramp[2]), t - 1);
 }
 
 /// 1 where `distance` is negative and 0 where it is positive, blurred over `soft` either way.
@@ -94,7 +95,8 @@ class Wash {
     face *= 1 - 0.36f * Within(std::min(stone.toEdge - 0.025f, -foot - 0.02f), 0.015f);
     Lay(face, Within(foot));
     Shade(0.5f * Within(top - 0.08f, 0.02f) * Within(foot));
-    Lay(TurfColour(0.12f + 0.25f * Within(-top - 0.06f, 0.02f) - 0.3f * ground.gloom(at)), Within(top));
+    Lay(TurfColour(0.12f + 0.25f * Within(-top - 0.06f, 0.02f) - 0.3f * ground.gloom(at)),
+        Within(top));
   }
 
   void Road() {
@@ -121,9 +123,11 @@ class Wash {
     constexpr Vec2 kStones{3.1f, 4.3f};
     const Stone stone(at * kStones);
     // Whole stones go missing toward the edge.
-    if (To(Terrain::paving, -stone.fromMiddle / kStones) > 0.02f - 0.3f * stone.tone * stone.tone) return;
+    if (To(Terrain::paving, -stone.fromMiddle / kStones) > 0.02f - 0.3f * stone.tone * stone.tone)
+      return;
     const float rounded = std::min(stone.toEdge, 0.5f * (0.72f - glm::length(stone.fromMiddle)));
-    const float bevel = Within(rounded - 0.12f, 0.03f) * (stone.fromMiddle.y - stone.fromMiddle.x / 2);
+    const float bevel =
+        Within(rounded - 0.12f, 0.03f) * (stone.fromMiddle.y - stone.fromMiddle.x / 2);
     Lay(Rgb(theme.road, 0.05f), 0.75f * Within(-rounded, 0.02f));
     Lay(glm::mix(Rgb(theme.rock, 0.62f + 0.22f * glm::fract(stone.tone * 7) + 0.5f * bevel),
                  Rgb(theme.road, 0.7f), 0.35f),
@@ -152,7 +156,8 @@ class Wash {
     const float beach = edge - 0.17f - 0.1f * broad + fringe;
     const float offRoad = Within(-ground.road(at), 0.05f);
     Lay(Rgb(theme.turf, 0.2f), 0.45f * Within(beach - 0.05f) * offRoad);
-    Lay(Rgb(theme.shore) * (1 + 0.04f * fine - 0.17f * Within(edge - 0.05f, 0.015f)), Within(beach));
+    Lay(Rgb(theme.shore) * (1 + 0.04f * fine - 0.17f * Within(edge - 0.05f, 0.015f)),
+        Within(beach));
 
     const float depth = -edge + 0.07f * Sample({1.1f, 3}, 4);
     const float deep = 0.24f * Within(0.2f - depth, 0.03f) + 0.2f * Within(0.48f - depth, 0.05f) +
@@ -172,8 +177,10 @@ class Wash {
     const float edge = To(Terrain::chasm) + 0.14f * mottle + 0.07f * fine + fringe;
     Lay(Rgb(theme.rock, 0.75f + 0.2f * fine), Within(edge - 0.07f));
     const float wall = Within(-To(Terrain::chasm, {0, 0.8f}) - 0.25f * (stone.tone - 0.5f), 0.45f);
-    const Vec3 rock = Rgb(theme.rock, 0.4f * stone.tone) * (1 - 0.35f * Within(stone.toEdge - 0.03f, 0.02f));
-    Lay(glm::mix(Rgb(theme.shade) * 0.5f, rock, std::max(wall, 0.7f * Within(-edge - 0.1f, 0.25f))), Within(edge));
+    const Vec3 rock =
+        Rgb(theme.rock, 0.4f * stone.tone) * (1 - 0.35f * Within(stone.toEdge - 0.03f, 0.02f));
+    Lay(glm::mix(Rgb(theme.shade) * 0.5f, rock, std::max(wall, 0.7f * Within(-edge - 0.1f, 0.25f))),
+        Within(edge));
   }
 
   void Vignette() {

@@ -179,7 +179,8 @@ std::vector<std::string> PreviewMap(const Bakery& bakery, const std::string& nam
   cairo_scale(screen, zoom, zoom);
   cairo_set_source_surface(screen, map.Surface(), -middle.x, -middle.y);
   cairo_paint(screen);
-  if (cairo_surface_write_to_png(screen.Surface(), png.c_str())) Fail("cannot write {}", png.string());
+  if (cairo_surface_write_to_png(screen.Surface(), png.c_str()))
+    Fail("cannot write {}", png.string());
   return layout.Faults();
 }
 

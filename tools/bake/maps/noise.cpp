@@ -8,7 +8,8 @@ namespace {
 
 /// From 0 to 1, and always the same for the same arguments.
 float Hash(glm::ivec2 cell, uint32_t salt) {
-  uint32_t bits = uint32_t(cell.x) * 0x9e3779b1u ^ uint32_t(cell.y) * 0x85ebca77u ^ salt * 0xc2b2ae3du;
+  uint32_t bits =
+      uint32_t(cell.x) * 0x9e3779b1u ^ uint32_t(cell.y) * 0x85ebca77u ^ salt * 0xc2b2ae3du;
   bits = (bits ^ bits >> 15) * 0x2c1b3c6du;
   bits = (bits ^ bits >> 12) * 0x297a2d39u;
   return float(bits >> 8) / (1 << 24);
@@ -18,7 +19,8 @@ float GradientNoise(Vec2 point, int period, uint32_t salt) {
   const glm::ivec2 cell(point);
   const Vec2 within = point - Vec2(cell), t = glm::smoothstep(0.f, 1.f, within);
   const auto slope = [&](int x, int y) {
-    const float angle = Hash((cell + glm::ivec2(x, y)) % period, salt) * 2 * std::numbers::pi_v<float>;
+    const float angle =
+        Hash((cell + glm::ivec2(x, y)) % period, salt) * 2 * std::numbers::pi_v<float>;
     return glm::dot(Vec2(std::cos(angle), std::sin(angle)), within - Vec2(x, y));
   };
   return glm::mix(glm::mix(slope(0, 0), slope(1, 0), t.x), glm::mix(slope(0, 1), slope(1, 1), t.x),
