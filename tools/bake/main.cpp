@@ -8,6 +8,7 @@
 
 #include "bake/art.h"
 #include "bake/bakery.h"
+#include "bake/clip_sheets.h"
 #include "bake/fonts.h"
 #include "bake/maps/maps.h"
 #include "bake/sound/sound.h"
@@ -25,9 +26,22 @@ int main(int argc, char** argv) {
   preview->add_option("png", png, "The picture to write")->required();
   preview->add_flag("--tall", options.tall, "Show all that a 4:3 screen does");
   preview->add_flag("--guides", options.guides, "Mark coordinates, tiles and blocked ground");
+
+  CLI::App* clips = app.add_subcommand("clips", "Draws sheets of the baked characters' clips");
+  std::string folder;
+  tg::ClipSheetOptions sheets;
+  clips->add_option("folder", folder, "Where to write the pictures")->required();
+  clips->add_option("only", sheets.only, "Part of a drawing's name, as in goblin");
+  clips->add_option("--clips", sheets.clips, "As in run,die")->delimiter(',');
+  clips->add_option("--frames", sheets.frames, "Poses in a row")->check(CLI::Range(2, 40));
+  clips->add_option("--zoom", sheets.zoom, "Pixels to an art unit")->check(CLI::Range(0.2, 5.0));
   CLI11_PARSE(app, argc, argv);
 
   try {
+    if (*clips) {
+      std::printf("%d sheets\n", tg::WriteClipSheets(folder, sheets));
+      return 0;
+    }
     tg::Bakery bakery(content, build);
     if (*preview) {
       const auto faults = tg::PreviewMap(bakery, map, png, options);

@@ -218,10 +218,8 @@ Pose Skeleton::CurrentPose() const {
   return pose;
 }
 
-float Skeleton::UnitsPerArtUnit() const { return 1 / kArtUnits; }
-
 void Skeleton::Draw(Painter& painter) {
-  const float scale = UnitsPerArtUnit();
+  const float scale = 1 / kArtUnits;
   // Clips reach beyond the set-up pose, though hardly by more than the figure's own size.
   const Box& bounds = figure->Bounds();
   const float reach = std::max(bounds.Size().x, bounds.Size().y);
@@ -233,7 +231,7 @@ Affine Skeleton::BonePlacement(std::string_view bone) const {
   const int index = figure->GetRig().FindBone(bone);
   if (index < 0) Fail("the rig of {} has no bone '{}'", Owner().Path(), bone);
   Affine placement = figure->Placement(CurrentPose(), index);
-  placement.origin *= UnitsPerArtUnit();
+  placement.origin /= kArtUnits;
   return placement;
 }
 

@@ -113,7 +113,6 @@ class Skeleton : public Renderer {
   void Enqueue(int index, const Entry& entry);
   void Advance(int index, float seconds);
   Pose CurrentPose() const;
-  float UnitsPerArtUnit() const;
 
   unsigned busy = 0;  ///< A bit for each track.
   std::array<Track, kTracks> tracks;
