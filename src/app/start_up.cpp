@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/pool/pooling_manager.h"
+#include "foundation/save/save_prefs_key_recovery.h"
 #include "foundation/time/time_game.h"
 #include "foundation/time/time_online.h"
 #include "foundation/web/downloader.h"
@@ -21,6 +22,7 @@ void StartUp(const std::string& firstScene) {
   PoolingManager::Init();
   TimeGame::Init();
   Downloader::CreateInstance();
+  SavePrefsKeyRecovery::Init();
 }
 
 }  // namespace tg

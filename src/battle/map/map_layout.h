@@ -7,7 +7,7 @@
 
 #include "battle/map/map_shape.h"
 #include "battle/map/map_style.h"
-#include "battle/map/path_type.h"
+#include "foundation/data/path_type.h"
 #include "platform/assets/node.h"
 
 namespace tg {

@@ -36,6 +36,13 @@ std::string FormatList(std::string_view text, std::span<const std::string> argum
   return result;
 }
 
+std::string ReplaceAll(std::string text, std::string_view word, std::string_view replacement) {
+  for (std::size_t at = 0; (at = text.find(word, at)) != text.npos; at += replacement.size()) {
+    text.replace(at, word.size(), replacement);
+  }
+  return text;
+}
+
 std::set<std::size_t> PlaceholdersOf(std::string_view text) {
   std::set<std::size_t> numbers;
   for (; !text.empty(); text.remove_prefix(1)) {

@@ -20,6 +20,9 @@ std::string Format(std::string_view text, const Arguments&... arguments) {
   return FormatList(text, texts);
 }
 
+/// Puts `replacement` in place of every `word`.
+std::string ReplaceAll(std::string text, std::string_view word, std::string_view replacement);
+
 /// The numbers of the placeholders that a text has.
 std::set<std::size_t> PlaceholdersOf(std::string_view text);
 

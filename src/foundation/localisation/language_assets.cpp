@@ -35,9 +35,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::string Unescape(std::string_view cell) {
   std::string text(cell);
   for (const std::string_view lineBreak : {"\\n", "[*]"}) {
-    for (std::size_t at = 0; (at = text.find(lineBreak, at)) != std::string::npos;) {
-      text.replace(at, lineBreak.size(), "\n");
-    }
+    text = ReplaceAll(std::move(text), lineBreak, "\n");
   }
   std::erase(text, '"');
   return text;

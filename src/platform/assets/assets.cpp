@@ -54,6 +54,10 @@ std::vector<std::string> ListContent(std::string_view folder) {
   return names;
 }
 
+void HideContent(std::string_view folder) {
+  for (const std::string& name : ListContent(folder)) PerRun<Files>().nodes.erase(name);
+}
+
 void OverrideContent(std::string_view name, const std::string& yaml) {
   PerRun<Files>().nodes[std::string(name)] = Node::Parse(yaml, ShownName(name));
 }

@@ -24,6 +24,9 @@ std::vector<std::string> ListContent(std::string_view folder);
 /// Stands `yaml` in for a file, which need not exist, for the rest of the run.
 void OverrideContent(std::string_view name, const std::string& yaml);
 
+/// Acts as if a folder were empty, for the rest of the run or until files are stood in for.
+void HideContent(std::string_view folder);
+
 /// A file read as a T, once a run.
 template <class T>
 const T& LoadAsset(std::string_view name) {
