@@ -21,4 +21,4 @@ pkg_check_modules(PLATFORM REQUIRED
   libswscale)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
-  ${PLATFORM_LINK_LIBRARIES} $<LINK_ONLY:SQLiteCpp> $<LINK_ONLY:yaml-cpp>)
+  ${PLATFORM_LINK_LIBRARIES} Recast Detour $<LINK_ONLY:SQLiteCpp> $<LINK_ONLY:yaml-cpp>)

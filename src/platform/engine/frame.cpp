@@ -1,9 +1,12 @@
 #include "platform/engine/frame.h"
 
+#include "platform/input/input.h"
+#include "platform/input/pointers.h"
 #include "platform/physics/trigger.h"
 #include "platform/prefs/preferences.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
+#include "platform/ui/canvas.h"
 
 namespace tg {
 
@@ -11,6 +14,9 @@ void RunFrame(double realSeconds, const std::function<void()>& draw) {
   Scheduler& scheduler = PerRun<Scheduler>();
   Clock::Advance(realSeconds);
   scheduler.BeginFrame();
+  Input::BeginFrame();
+  Scene::RunStartHooks();
+  Pointers::Dispatch();
 
   Scene::RunCallbacks(kFramePhase);
   scheduler.ResumeDue();
@@ -19,6 +25,7 @@ void RunFrame(double realSeconds, const std::function<void()>& draw) {
   Trigger::NotifyAll();
 
   Scene::RunStartHooks();
+  Canvas::LayOutAll();
   if (draw) draw();
 
   scheduler.ResumeAtEndOfFrame();

@@ -11,4 +11,12 @@ void RunFrame(double realSeconds, const std::function<void()>& draw = {});
 /// Ends the run: destroys every object, then all other state.
 void EndRun();
 
+/// Ends the run when it goes out of scope.
+class RunScope {
+ public:
+  RunScope() = default;
+  RunScope(const RunScope&) = delete;
+  ~RunScope() { EndRun(); }
+};
+
 }  // namespace tg

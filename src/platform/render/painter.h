@@ -31,6 +31,12 @@ class Painter {
   /// Draws a sprite; `placement` takes its art units to the object's own space.
   void Draw(const Sprite& sprite, const Affine& placement, const Look& look);
 
+  /// Draws the part of a sprite that lies within `part` of its frame, stretched over `box`.
+  void DrawPart(const Sprite& sprite, const Box& part, const Box& box, const Look& look);
+
+  /// Fills a box with a sprite. Its nine-slice borders stay `unit` times their size in art units.
+  void DrawSliced(const Sprite& sprite, const Box& box, float unit, const Look& look);
+
   /// Draws any part of the sheet or texture that `source` lies on, in the object's own space.
   virtual void Draw(const Sprite& source, const Quad& quad, const Look& look) = 0;
 

@@ -1,0 +1,191 @@
+#include "platform/render/gl_painter.h"
+
+#include <GLES3/gl3.h>
+#include <cstddef>
+
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+
+namespace tg {
+namespace {
+
+constexpr size_t kMostQuads = 4096;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 placeAndUv;
+layout(location = 1) in vec4 lightIn;
+layout(location = 2) in vec4 darkIn;
+out vec2 uv;
+out vec4 light;
+flat out vec4 dark;
+void main() {
+  gl_Position = vec4(placeAndUv.xy, 0, 1);
+  uv = placeAndUv.zw;
+  light = lightIn;
+  dark = darkIn;
+})";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+in vec2 uv;
+in vec4 light;
+flat in vec4 dark;
+out vec4 result;
+void main() {
+  vec4 texel = texture(sheet, uv);
+  vec3 rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), dark.a);
+  result = vec4(rgb * light.rgb + (texel.a - rgb) * dark.rgb, texel.a * light.a);
+})";
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader),
+                                     std::pair(GL_FRAGMENT_SHADER, kFragmentShader)}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) Fail("the graphics driver does not take the game's shader");
+  return program;
+}
+
+std::vector<GLushort> QuadIndices() {
+  std::vector<GLushort> indices;
+  for (size_t quad = 0; quad < kMostQuads; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+  }
+  return indices;
+}
+
+/// Only the maps' grounds are baked without transparency.
+bool IsOpaque(const Sprite& sprite) {
+  return sprite.sheet && !sprite.sheet->atlas && sprite.sheet->file.native().ends_with(".jpg");
+}
+
+}  // namespace
+
+GlPainter::GlPainter() : program(LinkProgram()) {
+  glUseProgram(program);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  const std::vector<GLushort> indices = QuadIndices();
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  for (const GLuint attribute : {0, 1, 2}) {
+    glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(attribute * sizeof(glm::vec4)));
+  }
+  Scene::Unloaded().Add(this, [this] { textures.DropPassing(); });
+}
+
+GlPainter::~GlPainter() {
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteProgram(program);
+}
+
+int GlPainter::DrawScene() {
+  drawCalls = 0;
+  const Color background = Camera::All().empty() ? kBlack : Camera::All().front()->background;
+  glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const Camera* camera : Camera::All()) {
+    view = camera->View();
+    drawing.Draw(*camera, *this);
+    Flush();
+  }
+  return drawCalls;
+}
+
+std::unique_ptr<Texture> GlPainter::DrawToTexture() {
+  const glm::ivec2 size = Screen::Size();
+  GLuint frame = 0, colors = 0;
+  glGenRenderbuffers(1, &colors);
+  glBindRenderbuffer(GL_RENDERBUFFER, colors);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+  DrawScene();
+
+  auto texture = std::make_unique<Texture>(size);
+  for (int y = 0; y < size.y; ++y) {
+    glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, texture->Row(size.y - 1 - y).data());
+  }
+  glDeleteFramebuffers(1, &frame);
+  glDeleteRenderbuffers(1, &colors);
+  return texture;
+}
+
+void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
+  std::array<Vec2, 4> corners;
+  for (int i = 0; i < 4; ++i) corners[i] = state.transform * quad.points[i];
+  if (!IsVisible(corners)) return;
+
+  const float alpha = look.color.a * state.alpha;
+  const bool opaque = alpha >= 1 && IsOpaque(source);
+  if (source.sheet != batch.source.sheet || source.texture != batch.source.texture ||
+      state.clip != batch.clip || opaque != batch.opaque || vertices.size() == kMostQuads * 4) {
+    Flush();
+    batch = {{.sheet = source.sheet, .texture = source.texture}, state.clip, opaque};
+  }
+
+  const Vec2 toDevice = 2.f / view.Size(), centre = view.Center();
+  const glm::vec4 dark(Vec3(look.dark.r, look.dark.g, look.dark.b) * alpha, look.grey);
+  for (int i = 0; i < 4; ++i) {
+    const Color tint = look.color * quad.colors[i];
+    const float cover = alpha * quad.colors[i].a;
+    const glm::vec4 light(Vec3(tint.r, tint.g, tint.b) * (look.brightness * cover),
+                          look.additive ? 0 : cover);
+    vertices.push_back({(corners[i] - centre) * toDevice, quad.uvs[i], light, dark});
+  }
+}
+
+bool GlPainter::Sees(const Box& box) const {
+  const Affine& place = state.transform;
+  return IsVisible({place * box.min, place * Vec2(box.max.x, box.min.y), place * box.max,
+                    place * Vec2(box.min.x, box.max.y)});
+}
+
+float GlPainter::PixelsPerUnit() const { return Screen::Size().y / view.Size().y; }
+
+bool GlPainter::IsVisible(const std::array<Vec2, 4>& corners) const {
+  const Box bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                   glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+  return bounds.Overlaps(view) && (!state.clip || bounds.Overlaps(*state.clip));
+}
+
+void GlPainter::Flush() {
+  if (vertices.empty()) return;
+  textures.Bind(batch.source);
+  batch.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  batch.clip ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+  if (batch.clip) {
+    const glm::ivec2 from = glm::round((batch.clip->min - view.min) * PixelsPerUnit());
+    const glm::ivec2 size = glm::max(glm::round(batch.clip->Size() * PixelsPerUnit()), Vec2(0));
+    glScissor(from.x, from.y, size.x, size.y);
+  }
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+  vertices.clear();
+  ++drawCalls;
+}
+
+}  // namespace tg

@@ -1,0 +1,147 @@
+#include "platform/ui/text.h"
+
+namespace tg {
+namespace {
+
+constexpr Color kInk = Color::FromRgb(0x2b1d26);
+constexpr float kEndless = 1e9f;
+// In ems.
+constexpr float kCapitalHeight = 0.72f, kSpriteSide = 1.15f, kOutlineDrop = 0.03f;
+
+/// Few sizes are made, each at least as sharp as the screen shows it.
+int PixelsFor(float wanted) {
+  const int step = wanted <= 32 ? 2 : wanted <= 64 ? 4 : 16;
+  return std::clamp(static_cast<int>(std::ceil(wanted / step)) * step, 8, 256);
+}
+
+}  // namespace
+
+void Text::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields.Optional("text", text);
+  fields.Optional("font", font);
+  fields.Optional("size", size);
+  fields.Optional("minSize", minSize);
+  fields.Optional("outline", outline);
+  fields.Optional("lineSpacing", lineSpacing);
+  fields.Optional("align", align);
+  fields.Optional("wrap", wrap);
+  fields.Optional("plain", plain);
+  fields.Optional("fit", fit);
+}
+
+void Text::SetText(std::string value) {
+  if (value == text) return;
+  text = std::move(value);
+  flowedIn.reset();
+}
+
+Vec2 Text::Extent() {
+  Letters();
+  return extent;
+}
+
+bool Text::Overflows() { return glm::any(glm::greaterThan(Extent(), Room() + 0.5f)); }
+
+void Text::Arrange(Rect& rect) {
+  if (fit == Rect::Stretch::x || fit == Rect::Stretch::both) rect.size.x = Extent().x;
+  if (fit == Rect::Stretch::y || fit == Rect::Stretch::both) rect.size.y = Extent().y;
+}
+
+Vec2 Text::Room() const {
+  const Rect* rect = Get<Rect>();
+  if (!rect || fit == Rect::Stretch::both) return Vec2(kEndless);
+  return {fit == Rect::Stretch::x ? kEndless : rect->size.x,
+          fit == Rect::Stretch::y ? kEndless : rect->size.y};
+}
+
+const std::vector<Text::Placed>& Text::Letters() {
+  const Vec2 room = Room();
+  if (std::exchange(flowedIn, room) == room) return letters;
+  letters.clear();
+  for (const Letter& letter : ParseText(text, !plain)) letters.push_back({letter});
+  for (shownSize = size;; shownSize = std::max(minSize, shownSize * 0.94f)) {
+    Flow(shownSize, wrap ? room.x : kEndless);
+    if (shownSize <= minSize || (extent.x <= room.x && extent.y <= room.y)) return letters;
+  }
+}
+
+float Text::Width(size_t index, float em) const {
+  const Placed& letter = letters[index];
+  const char32_t following = index + 1 < letters.size() ? letters[index + 1].glyph : 0;
+  if (letter.glyph == '\n') return 0;
+  return em * letter.scale *
+         (letter.sprite ? kSpriteSide : PerRun<Fonts>().Advance(font, letter.glyph, following));
+}
+
+void Text::Flow(float em, float width) {
+  struct Line {
+    size_t begin, end;
+    float width;
+  };
+  std::vector<Line> lines;
+  extent = Vec2(0);
+  for (size_t begin = 0; begin < letters.size();) {
+    Line line{begin, begin, 0};
+    std::optional<Line> atLastSpace;
+    for (; line.end < letters.size() && letters[line.end].glyph != '\n'; ++line.end) {
+      if (letters[line.end].glyph == ' ') atLastSpace = line;
+      letters[line.end].pen.x = line.width;
+      line.width += Width(line.end, em);
+      if (line.width <= width || !atLastSpace) continue;
+      line = *atLastSpace;
+      break;
+    }
+    float scale = line.end == begin ? 1 : 0;
+    for (size_t i = begin; i < line.end; ++i) scale = std::max(scale, letters[i].scale);
+    // Capitals are centred on their line. A single line is only as tall as its em.
+    const float gap = lines.empty() ? 0 : em * scale * (lineSpacing - 1);
+    const float baseline = extent.y + gap + em * scale * (1 + kCapitalHeight) / 2;
+    for (size_t i = begin; i < line.end; ++i) letters[i].pen.y = -baseline;
+    extent = {std::max(extent.x, line.width), extent.y + gap + em * scale};
+    lines.push_back(line);
+    begin = line.end + 1;
+  }
+  for (const Line& line : lines) {
+    for (size_t i = line.begin; i < line.end; ++i)
+      letters[i].pen.x += (extent.x - line.width) * align.x;
+  }
+}
+
+void Text::Draw(Painter& painter) {
+  const Rect* rect = Get<Rect>();
+  const Box box = rect ? rect->LocalBox() : Box{};
+  const Vec2 corner = box.min + (box.Size() - Extent()) * Vec2(align) + Vec2(0, extent.y);
+  if (!painter.Sees({corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)})) return;
+  if (outline > 0) DrawLetters(painter, corner, true);
+  DrawLetters(painter, corner, false);
+}
+
+void Text::DrawLetters(Painter& painter, Vec2 corner, bool asOutline) {
+  // By the screen alone, so that a label that springs or bumps is not made anew at every step.
+  const float pixelsPerUnit = painter.PixelsPerUnit() / kArtUnits;
+  Look style = look;
+  for (const Placed& letter :
+       std::span(letters).first(std::min<size_t>(std::max(visible, 0), letters.size()))) {
+    const float em = shownSize * letter.scale;
+    const Vec2 pen = corner + letter.pen;
+    if (letter.sprite && !asOutline) {
+      const Vec2 centre = pen + Vec2(kSpriteSide, kCapitalHeight) * em / 2.f,
+                 half(kSpriteSide * em / 2);
+      style.color = kWhite.WithAlpha(look.color.a);
+      painter.DrawPart(*letter.sprite, letter.sprite->frame, {centre - half, centre + half}, style);
+    }
+    if (letter.glyph <= ' ') continue;
+
+    const int pixels = PixelsFor(em * pixelsPerUnit);
+    const int growth =
+        asOutline ? std::max(1, static_cast<int>(std::lround(outline / size * pixels))) : 0;
+    const Sprite& picture = PerRun<Fonts>().Picture(font, letter.glyph, pixels, growth);
+    const Color color = asOutline ? kInk : letter.color.value_or(look.color.WithAlpha(1));
+    style.color = color.WithAlpha(color.a * look.color.a);
+    const Vec2 drop(0, asOutline ? kOutlineDrop * em : 0);
+    if (picture.texture) painter.Draw(picture, Affine::From(pen - drop, 0, Vec2(em)), style);
+  }
+}
+
+}  // namespace tg
