@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/util/map_plane_angle.h"
 #include "platform/physics/physics.h"
@@ -28,6 +29,17 @@ inline bool Chance(float percent) { return Random().Int(0, 100) < percent; }
 
 /// The factor that adds `percent` to a number; a negative one takes it off.
 constexpr float PlusPercent(float percent) { return 1 + percent / 100; }
+
+/// The one that counts of several percentages of a kind; 0 when there are none.
+inline float Largest(std::span<const float> values) {
+  return values.empty() ? 0 : *std::ranges::max_element(values);
+}
+
+/// Removes one occurrence, if there is one.
+template <class T, class U>
+void RemoveOne(std::vector<T>& list, const U& value) {
+  if (const auto found = std::ranges::find(list, value); found != list.end()) list.erase(found);
+}
 
 /// Turns a body that is drawn facing `startDirection`, 1 for right or -1 for left, to face `pos`.
 void FlipTo(Object& body, int startDirection, Vec3 pos);

@@ -1,0 +1,44 @@
+#include "foundation/save/game_purchaser.h"
+
+#include "foundation/events/event_dispatcher.h"
+#include "foundation/localisation/language.h"
+#include "foundation/save/game_datas.h"
+#include "foundation/ui/board_uis.h"
+#include "foundation/ui/game_layout.h"
+#include "foundation/ui/tabs_manager.h"
+#include "foundation/ui/text_icon.h"
+
+namespace tg {
+namespace {
+
+void OfferShop(std::string_view textKey, std::string_view icon, int tab, EventID event) {
+  GameLayout::Instance()->PopConfirm(Format(ToLanguage(textKey), icon),
+                                     [tab] { GamePurchaser::OpenShop(tab); });
+  EventDispatcher::PostEvent(event);
+}
+
+}  // namespace
+
+void GamePurchaser::UseCrystal(int price, const std::function<void()>& action) {
+  if (GameDatas::Crystal() < price) {
+    return OfferShop("notice_not_enough_crystal", TextIcon::crystal, kCrystalTab,
+                     EventID::NotEnoughCrystal);
+  }
+  GameDatas::SetCrystal(GameDatas::Crystal() - price);
+  if (action) action();
+}
+
+void GamePurchaser::UseGem(int price, const std::function<void()>& action) {
+  if (GameDatas::Gem() < price) {
+    return OfferShop("notice_not_enough_gem", TextIcon::gem, kGemTab, EventID::NotEnoughGem);
+  }
+  GameDatas::SetGem(GameDatas::Gem() - price);
+  if (action) action();
+}
+
+void GamePurchaser::OpenShop(int tab) {
+  Object* shop = Board_UIs::Instance()->OpenAndReturnBoard("BoardShop");
+  if (shop) shop->RequireInChildren<TabsManager>()->SetTab(tab);
+}
+
+}  // namespace tg

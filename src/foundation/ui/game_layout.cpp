@@ -1,0 +1,49 @@
+#include "foundation/ui/game_layout.h"
+
+#include "battle/movement/target_movement.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/text.h"
+
+namespace tg {
+
+void TextPopNotification::Describe(Fields& fields) { fields.Required("noticeText", noticeText); }
+
+void TextPopNotification::Setup(std::string text) { noticeText->SetText(std::move(text)); }
+
+void PopupConfirm::Describe(Fields& fields) {
+  fields.Required("descriptionText", descriptionText);
+  fields.Action("Agree", this, &PopupConfirm::Agree);
+  fields.Action("Ignore", this, &PopupConfirm::Ignore);
+}
+
+void PopupConfirm::Setup(std::string text, std::function<void()> onAgree) {
+  descriptionText->SetText(std::move(text));
+  callback = std::move(onAgree);
+}
+
+void PopupConfirm::Agree() {
+  Owner().SetActive(false);
+  if (const auto agreed = std::exchange(callback, nullptr)) agreed();
+}
+
+void GameLayout::Describe(Fields& fields) {
+  fields.Required("processObj", processObj);
+  fields.Required("textStruct", textStruct);
+  fields.Required("ghost", ghost);
+}
+
+void GameLayout::PopConfirm(std::string text, std::function<void()> callback) {
+  PopupConfirm* popup = Popup_UIs::OpenPopup<PopupConfirm>("PopupConfirm");
+  if (!popup) Fail("the scene has no PopupConfirm");
+  popup->Setup(std::move(text), std::move(callback));
+}
+
+void GameLayout::Hint(const Object& from, Object& to) {
+  ghost->SetActive(true);
+  ghost->SetPosition(from.Position());
+  for (ParticleSystem* particles : ghost->AllInChildren<ParticleSystem>()) particles->Play();
+  ghost->Require<TargetMovement>()->SetTarget(
+      [goal = Handle<Object>(&to)] { return goal->Position(); });
+}
+
+}  // namespace tg
