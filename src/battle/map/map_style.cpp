@@ -22,6 +22,7 @@ void SceneryKind::Describe(Fields& fields) {
 }
 
 void MapTheme::Describe(Fields& fields) {
+  fields.Required("ambience", ambience);
   fields.Required("turf", turf);
   fields.Required("road", road);
   fields.Required("water", water);

@@ -44,6 +44,7 @@ struct MapTheme {
 
   void Describe(Fields& fields);
 
+  std::string ambience;  ///< The sound that loops behind the battle.
   Ramp turf, road, water, rock;
   Color shore, shade, tuft;
   std::vector<Color> flowers;

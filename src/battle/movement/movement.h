@@ -9,6 +9,14 @@ namespace tg {
 /// A point that is asked for anew every frame, such as where a target stands.
 using PointGetter = std::function<Vec3()>;
 
+/// Where an object is, plus `offset`; once it has left the field, where it last was.
+inline PointGetter PlaceOf(Object& target, Vec3 offset = Vec3(0)) {
+  return [life = LifeHandle(&target), last = target.Position(), offset]() mutable {
+    if (life) last = life->Position();
+    return last + offset;
+  };
+}
+
 /// What the ways of moving share: each tells of every step and reports its arrival once.
 class Movement : public Component {
  public:

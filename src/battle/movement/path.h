@@ -34,4 +34,7 @@ class Path {
   std::shared_ptr<const Line> line;
 };
 
+/// A road: its centre line, then the lanes on alternate sides of it.
+using Lanes = std::vector<Path>;
+
 }  // namespace tg

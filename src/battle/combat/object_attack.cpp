@@ -1,0 +1,75 @@
+#include "battle/combat/object_attack.h"
+
+#include "battle/combat/character_affect.h"
+#include "battle/combat/indicative_target.h"
+#include "battle/combat/object_data.h"
+#include "foundation/util/extensions.h"
+
+namespace tg {
+
+void Object_Attack::OnCreate() {
+  data = Require<Object_Data>();
+  affect = Require<Character_Affect>();
+}
+
+float Object_Attack::TimeAttack() const { return data->TimeAttack(); }
+
+bool Object_Attack::CanAttack() const {
+  return Base_Attack::CanAttack() && data->IsLife() && !affect->IsStun() && !affect->IsFreeze();
+}
+
+float Object_Attack::Range() const { return data->Range(); }
+
+SharedDamager Object_Attack::MakeDamager() {
+  return Damager::Make(data->Damage() * Extensions::PlusPercent(affect->PercentagePowerup()), this);
+}
+
+void Object_Attack::SetTargetCurrent(Object* target) {
+  targetCurrent = target;
+  engaged = target != nullptr;
+}
+
+bool Object_Attack::InBattle() const {
+  const auto isFoe = [this](const Object* attacker) {
+    return attacker && Extensions::EqualsLayer(*attacker, LayerTarget());
+  };
+  return (targetCurrent || std::ranges::any_of(attackers, isFoe)) && CanAttack();
+}
+
+void Object_Attack::CancelAttack() {
+  SetTargetCurrent(nullptr);
+  attackers.clear();
+}
+
+LayerMask Object_Attack::LayerTarget() const {
+  return affect->IsPsychosis() ? LayerMask::Of(Owner().GetLayer()) : layerTarget;
+}
+
+bool Object_Attack::AcceptTarget(const Object& target) const {
+  return &target != &Owner() &&
+         FindTarget::AcceptTarget(target, Root(), Range() + FindTarget::RadiusOf(target),
+                                  LayerTarget());
+}
+
+std::vector<Object*> Object_Attack::GetTargets() const {
+  return GetTargets([this](const Object& target) { return AcceptTarget(target); });
+}
+
+std::vector<Object*> Object_Attack::GetTargets(const FindTarget::Filter& condition) const {
+  return FindTarget::GetTargets(Root(), FindTarget::kSearchRadius, condition, LayerTarget(),
+                                TargetSortType::nearest);
+}
+
+bool Object_Attack::Attack() {
+  const bool wasEngaged = engaged;
+  Object* target = ChooseTarget(*this);
+  if (!target || target != targetCurrent) SetTargetCurrent(target);
+  if (target) {
+    Attack(*target);
+  } else if (wasEngaged) {
+    ReturnIdle();
+  }
+  return target != nullptr;
+}
+
+}  // namespace tg

@@ -1,0 +1,124 @@
+#include "battle/map/map_builder.h"
+
+#include "battle/map/map.h"
+#include "battle/map/stage_maps.h"
+#include "foundation/save/game_datas.h"
+#include "foundation/save/game_setup.h"
+#include "foundation/util/extensions.h"
+#include "platform/navigation/nav_map.h"
+#include "platform/render/tile_grid.h"
+
+namespace tg {
+namespace {
+
+Node Field(std::string key, const auto& value) {
+  Node field = Node::Scalar(fmt::format("{}", value));
+  field.key = std::move(key);
+  return field;
+}
+
+Node Group(std::string key, std::vector<Node> entries) {
+  Node group = Node::Map(std::move(key));
+  group.items = std::move(entries);
+  return group;
+}
+
+Node Numbers(std::string key, std::initializer_list<float> numbers) {
+  Node list{.kind = Node::Kind::list, .key = std::move(key)};
+  for (const float number : numbers) list.items.push_back(Field("", number));
+  return list;
+}
+
+/// The position of something that stands on the battlefield, with its depth.
+Node Standing(Vec2 point) {
+  return Numbers("position", {point.x, point.y, Extensions::ToPos2D(point).z});
+}
+
+Node Holding(std::string name, std::vector<Node> children) {
+  return Group(std::move(name), {Group("children", std::move(children))});
+}
+
+Node RoadObject(const MapLayout::Road& road) {
+  std::vector<Node> nodes;
+  for (const Vec2 point : road.Nodes()) {
+    nodes.push_back(Group(std::to_string(nodes.size()), {Standing(point), Group("RoadNode", {})}));
+  }
+  Node object = Holding(road.name, std::move(nodes));
+  object.items.push_back(
+      Group("PathRoad", {Field("radius", road.LaneRadius()), Field("countLand", road.lanes),
+                         Field("pathType", NameOf(road.kind))}));
+  return object;
+}
+
+Node PlacementObject(const MapLayout::Placement& placement) {
+  Node object = placement.overrides;
+  object.key = placement.name;
+  object.items.push_back(Field("extends", "map/placement"));
+  object.items.push_back(Standing(placement.position));
+  return object;
+}
+
+Node PropObject(const MapLayout::Prop& prop, int number) {
+  const SceneryKind& kind = *prop.kind;
+  Node with = Group(
+      "with", {Field("sprite", kind.sprite), Field("phase", glm::fract(prop.position.x * 0.23f))});
+  if (kind.rotor) {
+    with.items.push_back(Field("rotor", kind.rotor->sprite));
+    with.items.push_back(Numbers("hub", {kind.rotor->at.x, kind.rotor->at.y}));
+    with.items.push_back(Field("turns", kind.rotor->degreesPerSecond / 360));
+  }
+  return Group(
+      fmt::format("Prop ({})", number),
+      {Field("extends", kind.rotor   ? "map/mill"
+                        : kind.sways ? "map/tree"
+                                     : "map/prop"),
+       with, Standing(prop.position), Field("scale", prop.scale), Field("flipped", prop.flipped)});
+}
+
+Node LivingObject(Node object) {
+  Node* position = object.Find("position");
+  if (position && position->items.size() == 2) *position = Standing(Value(*position).As<Vec2>());
+  return object;
+}
+
+}  // namespace
+
+const Template& MapTemplate(const std::string& name, const MapLayout& layout) {
+  std::vector<Node> roads, placements, heroPoints, scenery, objects;
+  for (const auto& road : layout.roads) roads.push_back(RoadObject(road));
+  for (const auto& placement : layout.placements) placements.push_back(PlacementObject(placement));
+  for (const Vec2 point : layout.heroPoints) {
+    heroPoints.push_back(Group(std::to_string(heroPoints.size()), {Standing(point)}));
+  }
+  for (const auto& prop : layout.scenery) {
+    if (!prop.kind->flat) scenery.push_back(PropObject(prop, scenery.size()));
+  }
+  for (const Node& object : layout.objects.items) objects.push_back(LivingObject(object));
+
+  Node map = Holding("Map", {Holding("Roads", roads), Holding("Placements", placements),
+                             Holding("HeroPoints", heroPoints), Holding("Scenery", scenery),
+                             Holding("Objects", objects)});
+  map.items.push_back(Field("extends", "map/stage"));
+  map.items.push_back(
+      Group("with", {Field("ground", name), Field("ambience", layout.theme->ambience)}));
+  return Template::FromNode(std::move(map), "Map");
+}
+
+void GamePlay_LoadMap::OnStart() {
+  const std::string name = MapName(GameDatas::WorldCurrent(), GameSetup::StageSelected());
+  const MapLayout layout = LoadMapLayout(name);
+  Object& map = MapTemplate(name, layout).InstantiateInactive();
+
+  map.Require<NavMap>()->Build(kMapView, [&](Vec2 point) { return layout.IsWalkable(point); });
+  TileGrid& tiles = *map.Require<Map>()->tilemap;
+  const glm::ivec2 first = MapLayout::CellAt(kMapPainted.min),
+                   last = MapLayout::CellAt(kMapPainted.max);
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      tiles.SetTile(tiles.CellAt(Vec2(x, y)), std::string(layout.TileAt({x, y})));
+    }
+  }
+  map.SetActive(true);
+}
+
+}  // namespace tg

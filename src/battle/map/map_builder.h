@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/template.h"
+
+namespace tg {
+
+class MapLayout;
+
+/// The objects of a map: its ground, roads, placements, hero points, scenery and living things.
+/// `name` is that of the map's file.
+const Template& MapTemplate(const std::string& name, const MapLayout& layout);
+
+/// Puts the map of the selected stage into the battle.
+class GamePlay_LoadMap : public Component {
+ public:
+  void OnStart() override;
+};
+
+}  // namespace tg

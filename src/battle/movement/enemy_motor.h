@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle/movement/character_motor.h"
+#include "battle/movement/path_movement.h"
+
+namespace tg {
+
+class Object_Attack;
+
+/// Walks an enemy along one lane of a road, and holds it while it fights.
+class Enemy_Motor : public Character_Motor {
+ public:
+  /// Where an enemy is on its way, for another to carry on from.
+  struct Progress {
+    const Lanes* path;
+    int lane;
+    float distance;
+  };
+
+  void OnCreate() override;
+  float SpeedMovement() const override;
+
+  /// `lanes` are a road of the map, and must outlive the walk.
+  void SetPath(const Lanes& lanes, int lane, float startDistance = 0);
+  void SetPath(const Progress& progress) {
+    SetPath(*progress.path, progress.lane, progress.distance);
+  }
+  Progress GetDatas() const { return {path, lane, movement->distanceCurrent}; }
+
+  bool horizontal = false;  ///< Whether its last step changed x.
+
+ protected:
+  virtual void OnNext(Vec3 next);
+
+  Handle<PathMovement> movement;
+  Handle<Object_Attack> attack;  ///< Empty for a kind that never fights.
+
+ private:
+  const Lanes* path = nullptr;
+  int lane = 0;
+};
+
+}  // namespace tg
