@@ -1,1 +1,39 @@
-int main() {}
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include "app/start_up.h"
+#include "foundation/data/app_identity.h"
+#include "platform/audio/audio.h"
+#include "platform/base/per_run.h"
+#include "platform/device/device.h"
+#include "platform/engine/frame.h"
+#include "platform/engine/window.h"
+#include "platform/prefs/preferences.h"
+#include "platform/scene/random.h"
+
+namespace tg {
+namespace {
+
+void Play() {
+  const RunScope run;
+  Window window(std::string(kProductName), Window::Kind::real);
+  Device::UseThisMachine(kCompanyName, kProductName);
+  PerRun<Preferences>().Open(Device::Current().UserFolder());
+  Audio::OpenDevice();
+  SeedRandom(std::chrono::system_clock::now().time_since_epoch().count());
+  StartUp();
+  window.Run();
+}
+
+}  // namespace
+}  // namespace tg
+
+int main() {
+  try {
+    tg::Play();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Tallowgate: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,9 +1,49 @@
 #include "app/component_types.h"
+#include "screens/boards/end_boards.h"
+#include "screens/boards/hero_level_display.h"
+#include "screens/boards/stars.h"
+#include "screens/hud/battle_displays.h"
+#include "screens/hud/hero_ui_element.h"
+#include "screens/hud/hero_ui_skill_element.h"
+#include "screens/title/game_start_controller.h"
+#include "screens/tower_menus/level_node.h"
+#include "screens/tower_menus/tower_builder_table.h"
+#include "screens/tower_menus/tower_popup_infomation.h"
+#include "screens/tower_menus/tower_upgrader_table.h"
 
 namespace tg {
 
 void RegisterScreenTypes() {
-  // In alphabetical order.
+  Register<BoardDefeat>();
+  Register<BoardHeroExp>();
+  Register<BoardVictory>();
+  Register<ButtonSpeedGame>();
+  Register<EndGameAnimate>();
+  Register<EnemiesCountDisplay>();
+  Register<GameStart_Controller>();
+  Register<GoldDisplay>();
+  Register<HealthDisplay>();
+  Register<HeroExpElement>();
+  Register<HeroLevelDisplay>();
+  Register<HeroUIElement>();
+  Register<HeroUISkillElement>();
+  Register<LevelNode>();
+  Register<SellTowerButton>();
+  Register<StageMissionElement>();
+  Register<StageMissions>();
+  Register<Star>();
+  Register<StarPoping>();
+  Register<TowerBuilderElement>();
+  Register<TowerBuilderTable>();
+  Register<TowerPopupInfomation>();
+  Register<TowerUpgraderElementLevelNode>();
+  Register<TowerUpgraderTable>();
+  Register<UpgradeTowerBranchButton>();
+  Register<UpgradeTowerButton>();
+  Register<VersionDisplay>();
+  Register<WaveDisplay>();
+  Register<WaveNotification>();
+  Register<WindDisplay>();
 }
 
 }  // namespace tg

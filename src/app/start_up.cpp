@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
 #include "app/component_types.h"
+#include "app/game_init.h"
+#include "battle/combat/indicative_target.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/pool/pooling_manager.h"
@@ -21,7 +23,9 @@ void StartUp(const std::string& firstScene) {
   AudioManager::CreateInstance();
   PoolingManager::Init();
   TimeGame::Init();
+  IndicativeTargetManager::Init();
   Downloader::CreateInstance();
+  GameInit::Init();
   SavePrefsKeyRecovery::Init();
 }
 

@@ -1,0 +1,20 @@
+#include "screens/boards/hero_level_display.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace tg {
+
+void HeroLevelDisplay::Describe(Fields& fields) {
+  fields.Required("levelText", levelText);
+  fields.Required("expText", expText);
+  fields.Required("expBar", expBar);
+}
+
+void HeroLevelDisplay::Setup(int level, int exp, int expMax) {
+  levelText->SetText(std::to_string(level));
+  expText->SetText(fmt::format("{}/{}", exp, expMax));
+  expBar->fill = static_cast<float>(exp) / expMax;
+}
+
+}  // namespace tg

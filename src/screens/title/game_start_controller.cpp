@@ -1,0 +1,29 @@
+#include "screens/title/game_start_controller.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/save/game_datas.h"
+#include "foundation/save/game_setup.h"
+#include "foundation/ui/loading_manager.h"
+#include "platform/base/paths.h"
+#include "platform/ui/text.h"
+
+namespace tg {
+
+void GameStart_Controller::Describe(Fields& fields) {
+  fields.Action("Continue", this, &GameStart_Controller::Continue);
+}
+
+void GameStart_Controller::OnStart() { AudioManager::PlayMusicStatic("sound_track_start"); }
+
+void GameStart_Controller::Continue() {
+  if (GameDatas::GetStageCurrent(1) != 1) return LoadingManager::LoadScene(SceneName::Menu);
+  GameSetup::SetGameLevel(GameLevel::normal);
+  GameSetup::SetStageSelected(1);
+  LoadingManager::LoadScene(SceneName::Play);
+}
+
+void VersionDisplay::OnStart() {
+  Require<Text>()->SetText(ReadFile(ContentFolder() / "text/build-version.txt"));
+}
+
+}  // namespace tg

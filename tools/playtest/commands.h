@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/driver.h"
+
+// Each command returns what the last line of the output is to say. Its `errors` set the exit
+// status.
+
+namespace tg {
+
+using Report = nlohmann::ordered_json;
+
+/// Loads all content and follows every reference.
+Report Check();
+
+/// `file` may be "-" for the standard input.
+Report RunScenario(const Options& options, const std::string& file,
+                   const std::filesystem::path& shots);
+
+/// Plays those scripts of tools/playtest/gallery/ whose names contain `only`, for their pictures.
+Report Gallery(const Options& options, const std::filesystem::path& folder,
+               const std::string& only);
+
+}  // namespace tg

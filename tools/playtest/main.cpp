@@ -1,0 +1,56 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/commands.h"
+
+namespace tg {
+namespace {
+
+int Main(int argc, char** argv) {
+  CLI::App app("Drives the real game without a window. See docs/playtest.md.");
+  app.require_subcommand(1)->fallthrough();
+  Options options;
+  app.add_option("--seed", options.seed);
+  app.add_option("--save", options.save,
+                 "The folder of prefs.sqlite; a temporary one unless given");
+  app.add_option("--size", options.size, "As in 1280x720");
+  app.add_option("--set", options.settings, "A field of the settings, as NAME=VALUE")
+      ->allow_extra_args(false);
+
+  Report report;
+  const auto command = [&](const char* name, const char* about,
+                           const std::function<Report()>& run) {
+    return app.add_subcommand(name, about)->callback([&report, run] { report = run(); });
+  };
+  std::string file, folder, only;
+
+  command("check", "Loads all content and follows every reference", Check);
+
+  CLI::App* run =
+      command("run", "Plays a scenario", [&] { return RunScenario(options, file, folder); });
+  run->add_option("file", file, "- for the standard input")->required();
+  run->add_option("--shots", folder, "The folder for its pictures");
+
+  CLI::App* gallery = command("gallery", "Takes a picture of every screen",
+                              [&] { return Gallery(options, folder, only); });
+  gallery->add_option("folder", folder)->required();
+  gallery->add_option("--only", only, "A part of the names of the scripts to play");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    report = {{"errors", 1}, {"failure", error.what()}};
+  }
+  std::puts(report.dump(-1, ' ', false, Report::error_handler_t::replace).c_str());
+  return report["errors"] == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace tg
+
+int main(int argc, char** argv) {
+  return tg::Main(argc, argv);
+}  // NOLINT(bugprone-exception-escape)

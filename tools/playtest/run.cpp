@@ -1,0 +1,35 @@
+#include <iostream>
+#include <sstream>
+
+#include "platform/base/paths.h"
+#include "playtest/commands.h"
+#include "playtest/scenario.h"
+
+namespace tg {
+
+Report RunScenario(const Options& options, const std::string& file,
+                   const std::filesystem::path& shots) {
+  std::istringstream script(file == "-" ? "" : ReadFile(file));
+  Driver driver(options);
+  Scenario scenario(driver, shots);
+  scenario.Run(file == "-" ? std::cin : script, file);
+  return {
+      {"frames", driver.Frames()}, {"pictures", scenario.Pictures()}, {"errors", driver.Errors()}};
+}
+
+Report Gallery(const Options& options, const std::filesystem::path& folder,
+               const std::string& only) {
+  const std::filesystem::directory_iterator scripts(ContentFolder().parent_path() /
+                                                    "tools/playtest/gallery");
+  int pictures = 0, errors = 0;
+  for (const std::filesystem::path& script :
+       std::set<std::filesystem::path>(begin(scripts), end(scripts))) {
+    if (script.stem().string().find(only) == std::string::npos) continue;
+    const Report report = RunScenario(options, script, folder);
+    pictures += report["pictures"].get<int>();
+    errors += report["errors"].get<int>();
+  }
+  return {{"pictures", pictures}, {"errors", errors}};
+}
+
+}  // namespace tg
