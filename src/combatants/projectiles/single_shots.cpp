@@ -14,6 +14,11 @@ constexpr float kHitEffectScale = 2;
 
 }  // namespace
 
+void Arrow::Describe(Fields& fields) {
+  looks.Describe(fields);
+  fields.Optional("hitSource", hitSource);
+}
+
 void Arrow::OnCreate() { FaceForward(kRight); }
 
 void Arrow::Fire(Object& target, SharedDamager damager) {
@@ -25,6 +30,7 @@ void Arrow::Fire(Object& target, SharedDamager damager) {
                           [this, victim = LifeHandle(&target), damager = std::move(damager)] {
                             if (victim && victim->Require<Object_Data>()->IsLife()) {
                               Strike(victim, *damager);
+                              if (hitSource) Leave(*hitSource, 1);
                               return Owner().SetActive(false);
                             }
                             looks.SetStuck(true);

@@ -13,12 +13,13 @@ class SingleShot : public Projectile {
 /// Flies in an arc. If its target falls first, it sticks in the ground.
 class Arrow : public SingleShot {
  public:
-  void Describe(Fields& fields) override { looks.Describe(fields); }
+  void Describe(Fields& fields) override;
   void OnCreate() override;
   void Fire(Object& target, SharedDamager damager) override;
 
  private:
   ArrowLooks looks;
+  const Template* hitSource = nullptr;
 };
 
 /// Flies straight.
