@@ -1,0 +1,250 @@
+// The archer, lance, wizard and frost towers as they are shipped, on the first stage.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/combat/character_affect.h"
+#include "battle/combat/object_data.h"
+#include "battle/combat/object_manager.h"
+#include "battle/combat/object_take_damage.h"
+#include "battle/placement/tower_placement.h"
+#include "battle/waves/game_play_spawn_enemies.h"
+#include "combatants/enemies/dummy.h"
+#include "combatants/projectiles/single_shots.h"
+#include "combatants/projectiles/splash_shots.h"
+#include "combatants/towers/tower_attack.h"
+#include "combatants/towers/tower_controller.h"
+#include "foundation/data/resources_data.h"
+#include "foundation/data/tower_kinds.h"
+#include "foundation/util/extensions.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
+#include "support/game_test.h"
+#include "support/sound_log.h"
+
+namespace tg {
+namespace {
+
+class ShootingTowerTest : public GameTest {
+ protected:
+  ShootingTowerTest() {
+    Scene::LoadNow("GamePlay");
+    Step(2);
+    placement = Scene::Root().RequireInChildren<TowerPlacement>();
+  }
+
+  /// Replaces the tower; a branch is built at its first level.
+  Tower_Data& Build(TowerID kind, int branch = 0, int rank = 0) {
+    const TowerDatabase& record = ResourcesData::Instance().GetTowerDatabase(kind);
+    record.SetRank(rank);
+    placement->Clean();
+    placement->Build(record.GetTowerTemplate());
+    if (branch > 0) placement->data->SetLevel(Tower_Data::kBranched, branch, 1);
+    return *placement->data;
+  }
+
+  Object& Place(Object& unit, float distance) const {
+    unit.SetPosition(Extensions::ToPos2D(Vec2(placement->Center()) + Vec2(distance, 0)));
+    unit.Require<ObjectManager>()->Init();
+    return unit;
+  }
+
+  /// A goblin from the pool, which stands still.
+  Object& Goblin(float distance = 2) const {
+    return Place(GamePlay_SpawnEnemies::Instance()->GetEnemy(EnemyID::enemy0), distance);
+  }
+
+  /// One that outlasts any test.
+  Object& Butt(float distance = 2) const {
+    return Place(Spawn("{extends: enemies/goblin, Enemy_Data: {data: {maxHp: 20000}}}"), distance);
+  }
+
+  static Object_Data& Health(const Object& unit) { return *unit.Require<Object_Data>(); }
+  static float Lost(const Object& unit) { return Health(unit).HpMax() - Health(unit).HpCurrent(); }
+  static Character_Affect& Status(const Object& unit) { return *unit.Require<Character_Affect>(); }
+
+  template <class T>
+  static int Count() {
+    int count = 0;
+    Scene::Root().ForEachInActiveChildren<T>([&](T&) { ++count; });
+    return count;
+  }
+
+  static bool Shows(const Object& root, std::string_view name) {
+    return std::ranges::any_of(root.Children(), [&](const auto& child) {
+      return child->IsActive() && (child->Name() == name || Shows(*child, name));
+    });
+  }
+
+  Handle<TowerPlacement> placement;
+};
+
+class EveryTower : public ShootingTowerTest, public testing::WithParamInterface<TowerID> {};
+class ShooterTower : public EveryTower {
+ protected:
+  static bool IsArcher() { return GetParam() == TowerID::archer; }
+};
+class MageTower : public EveryTower {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryTower,
+    testing::Values(TowerID::archer, TowerID::lance, TowerID::wizard, TowerID::frost));
+INSTANTIATE_TEST_SUITE_P(, ShooterTower, testing::Values(TowerID::archer, TowerID::lance));
+INSTANTIATE_TEST_SUITE_P(, MageTower, testing::Values(TowerID::wizard, TowerID::frost));
+
+TEST_P(EveryTower, KillsAudiblyWithEachLookAndSparesWhatIsOutOfRange) {
+  const Object& far = Butt(4);
+  for (const auto& [level, branch] : {std::pair(1, 0), {2, 0}, {3, 0}, {4, 1}, {4, 2}}) {
+    SCOPED_TRACE(fmt::format("level {}, branch {}", level, branch));
+    Build(GetParam()).SetLevel(level, branch, branch > 0 ? 1 : 0);
+    SoundLog sounds;
+    const Object& goblin = Goblin();
+    EXPECT_TRUE(WaitUntil([&] { return !Health(goblin).IsLife(); }, 12));
+    const std::vector<std::string> heard = sounds.Take();
+    EXPECT_THAT(heard, testing::Contains(testing::AnyOf("bow", "lance_throw", "soul_shot", "frost_bolt")));
+    EXPECT_THAT(heard, testing::Contains(testing::EndsWith("_hit")));
+    Wait(3);
+  }
+  EXPECT_EQ(Lost(far), 0);
+}
+
+TEST_P(EveryTower, AShotNeverHitsALaterLifeOfItsTarget) {
+  Build(GetParam());
+  Object& first = Goblin();
+  ASSERT_TRUE(WaitUntil([] { return Count<SingleShot>() > 0; }, 3));
+  placement->Clean();
+  first.Require<ObjectManager>()->DestroyObject();
+  Step();
+  const Object& second = Goblin();
+  ASSERT_EQ(&second, &first);
+  Wait(3);
+  EXPECT_EQ(Lost(second), 0);
+  EXPECT_EQ(Count<SingleShot>(), 0);
+}
+
+TEST_P(EveryTower, AShotLandsAfterItsTowerIsSoldButNoOtherFollows) {
+  const float damage = Build(GetParam()).Damage();
+  const Object& butt = Butt();
+  ASSERT_TRUE(WaitUntil([] { return Count<SingleShot>() > 0; }, 3));
+  placement->Clean();
+  Wait(4);
+  EXPECT_NEAR(Lost(butt), damage, 0.01);
+}
+
+TEST_P(EveryTower, APreviewShowsOnlyTheLookAskedFor) {
+  Object& preview = Build(GetParam()).database->preview->Instantiate();
+  preview.Require<TowerPreview>()->Setup(4, 2);
+  EXPECT_TRUE(Shows(preview, "Branch2"));
+  EXPECT_FALSE(Shows(preview, "Level1"));
+}
+
+TEST_P(ShooterTower, TheFirstBranchLeavesAWoundForFiveSeconds) {
+  const float damage = Build(GetParam(), 1).Damage();
+  const Object& butt = Butt();
+  const char* wound = IsArcher() ? "Poison" : "ColdInfection";
+  ASSERT_TRUE(WaitUntil([&] { return Shows(butt, wound); }, 3));
+  placement->data->Owner().SetActive(false);
+  Wait(6);
+  EXPECT_NEAR(Lost(butt), damage * 1.1f, 0.02);
+  EXPECT_FALSE(Shows(butt, wound));
+}
+
+TEST_P(ShooterTower, TheSecondBranchHoldsFastForTenSeconds) {
+  Build(GetParam(), 2);
+  const Object& butt = Butt();
+  const auto held = [&] { return IsArcher() ? Status(butt).IsStun() : Status(butt).IsFreeze(); };
+  ASSERT_TRUE(WaitUntil(held));
+  EXPECT_TRUE(Shows(butt, IsArcher() ? "MagicRope" : "Freeze"));
+  placement->Clean();
+  Wait(9.5);
+  EXPECT_TRUE(held());
+  Wait(1.5);
+  EXPECT_FALSE(held());
+}
+
+TEST_P(ShooterTower, RankSkillsAddAFigureThenSpeed) {
+  const Object& butt = Butt();
+  const auto damageAtRank = [&](int rank) {
+    const float before = Lost(butt);
+    Build(GetParam(), 0, rank);
+    Wait(30);
+    placement->Clean();
+    Wait(1);
+    return Lost(butt) - before;
+  };
+  const float alone = damageAtRank(0), paired = damageAtRank(1), quickened = damageAtRank(2);
+  EXPECT_NEAR(paired / alone, 2, 0.1);
+  EXPECT_NEAR(quickened / paired, 1.15, 0.06);
+}
+
+TEST_P(ShooterTower, RankSkillsAddCriticalHitsThenBlowsFromTheSky) {
+  const Object& butt = Butt();
+  const Object& bystander = Butt(2.1f);
+  const auto crit = [] { return Shows(Scene::Root(), "TextPop_Crit"); };
+  Build(GetParam(), 0, 2);
+  EXPECT_FALSE(WaitUntil(crit, 30));
+  Build(GetParam(), 0, 3);
+  EXPECT_TRUE(WaitUntil(crit, 90));
+  EXPECT_FALSE(WaitUntil([] { return Count<ArrowStraightArea>() > 0; }, 20));
+  ASSERT_EQ(std::min(Lost(butt), Lost(bystander)), 0);
+  Build(GetParam(), 0, 4);
+  EXPECT_TRUE(WaitUntil([&] { return std::min(Lost(butt), Lost(bystander)) > 0; }, 200));
+}
+
+TEST_P(MageTower, RankSkillsAddSoulsDamageRangeAndASlow) {
+  struct Case {
+    int rank, victims;
+    float damage;
+    bool reachesFar, slows;
+  };
+  for (const Case& expected : {Case{0, 4, 1, false, false}, {1, 6, 1, false, false},
+                               {2, 6, 1.2f, false, false}, {3, 6, 1.2f, true, false},
+                               {4, 6, 1.2f, true, true}}) {
+    SCOPED_TRACE(expected.rank);
+    const TowerData row = *Build(GetParam(), 0, expected.rank).dataCurrent;
+    std::vector<Object*> crowd;
+    for (int i = 0; i < 8; ++i) crowd.push_back(&Butt());
+    const auto hurt = [](const Object* unit) { return Lost(*unit) > 0; };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(crowd, hurt); }, 3));
+    Step(5);
+    EXPECT_EQ(std::ranges::count_if(crowd, hurt), expected.victims);
+    const Object& victim = **std::ranges::find_if(crowd, hurt);
+    EXPECT_NEAR(Lost(victim), row.damage * expected.damage, 0.01);
+    EXPECT_EQ(Status(victim).PercentageSlow() > 0, expected.slows);
+
+    for (Object* unit : crowd) unit->SetActive(false);
+    Object& far = Butt(row.range + 0.45f);
+    Wait(4);
+    EXPECT_EQ(hurt(&far), expected.reachesFar);
+    far.SetActive(false);
+  }
+}
+
+TEST_P(MageTower, ADecoyTakesAnEnemysPlaceAndHandsOnItsWounds) {
+  const Object& goblin = Goblin();
+  Build(GetParam(), 1);
+  ASSERT_TRUE(WaitUntil([] { return Count<Dummy>() == 1; }, 2));
+  EXPECT_FALSE(goblin.IsActive());
+  placement->Clean();
+  Wait(2);
+  Health(Scene::Root().RequireInChildren<Dummy>()->Owner()).SetHpCurrent(7);
+  ASSERT_TRUE(WaitUntil([&] { return goblin.IsActive(); }, 2.5));
+  EXPECT_NEAR(Health(goblin).HpCurrent(), 7, 0.01);
+  EXPECT_EQ(Count<Dummy>(), 0);
+}
+
+TEST_P(MageTower, TheSecondBranchHealsAlliesWithinHalfItsRange) {
+  const auto wounded = [&](float distance) -> Object& {
+    Object& ally = Place(Spawn("{extends: enemies/goblin, layer: Ally}"), distance);
+    Health(ally).ratioHp = 0.1;
+    return ally;
+  };
+  const Object &near = wounded(1), &far = wounded(-2.2f);
+  Build(GetParam(), 2);
+  Wait(2.5);
+  EXPECT_NEAR(Health(near).ratioHp, GetParam() == TowerID::wizard ? 0.25 : 0.6, 0.001);
+  EXPECT_NEAR(Health(far).ratioHp, 0.1, 0.001);
+}
+
+}  // namespace
+}  // namespace tg
