@@ -15,9 +15,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/paged_view.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace tg {
 
@@ -33,19 +38,24 @@ void RegisterPlatformTypes() {
   Register<CircleCollider>();
   Register<DrawGroup>();
   Register<Image>();
+  Register<InputField>();
   Register<Layout>();
   Register<LineRenderer>();
   Register<Mask>();
   Register<NavAgent>();
   Register<NavMap>();
+  Register<PagedView>();
   Register<ParticleSystem>();
   Register<PolygonCollider>();
   Register<Rect>();
+  Register<ScrollView>();
   Register<Skeleton>();
+  Register<Slider>();
   Register<SortingGroup>();
   Register<SpriteRenderer>();
   Register<Text>();
   Register<TileGrid>();
+  Register<Toggle>();
   Register<TrailRenderer>();
 }
 

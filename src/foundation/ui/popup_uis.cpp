@@ -1,6 +1,18 @@
 #include "foundation/ui/popup_uis.h"
 
 namespace tg {
+namespace {
+
+void InitPopupsUnder(const Object& parent) {
+  // By index, since a popup may add children.
+  for (size_t i = 0; i < parent.Children().size(); ++i) {
+    const Object& child = *parent.Children()[i];
+    if (IPopup* popup = child.Get<IPopup>()) popup->InitPopup();
+    InitPopupsUnder(child);
+  }
+}
+
+}  // namespace
 
 bool Popup_UIs::IsPopupOpening(std::string_view popupName) {
   const Object* popup = Find(popupName);
@@ -11,9 +23,7 @@ bool Popup_UIs::IsPopupOpening() {
   return std::ranges::any_of(Instance()->Owner().Children(), &Object::IsActive);
 }
 
-void Popup_UIs::OnStart() {
-  for (IPopup* popup : Owner().AllInChildren<IPopup>()) popup->InitPopup();
-}
+void Popup_UIs::OnStart() { InitPopupsUnder(Owner()); }
 
 Object* Popup_UIs::Find(std::string_view popupName) {
   for (const auto& child : Instance()->Owner().Children()) {

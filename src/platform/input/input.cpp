@@ -7,6 +7,7 @@ namespace tg {
 void Input::BeginFrame() {
   Input& input = Get();
   input.now = std::exchange(input.next, {});
+  if (input.typist) std::ranges::replace(input.now.keys, Key::back, Key::enter);
   input.down = input.up = false;
   for (const Touch& change : input.now.changes) input.Apply(change);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/base/per_run.h"
 
@@ -43,7 +44,12 @@ class Input {
   static std::span<const Touch> Changes() { return Get().now.changes; }
   /// Says whether the key was pressed in this frame; it then counts as dealt with.
   static bool TakeKey(Key key) { return std::erase(Get().now.keys, key) > 0; }
-  static bool IsPressed(Key key) { return std::ranges::count(Get().now.keys, key) > 0; }
+  static int Presses(Key key) { return std::ranges::count(Get().now.keys, key); }
+  static bool IsPressed(Key key) { return Presses(key) > 0; }
+  /// What the player is typing into. Meanwhile the back key counts as enter, and so closes nothing
+  /// else.
+  static const Tracked* Typist() { return Get().typist; }
+  static void SetTypist(const Tracked* typist) { Get().typist = typist; }
   static const std::string& Typed() { return Get().now.text; }
   static float Wheel() { return Get().now.wheel; }
   /// The wheel as a pinch: the factor by which two fingers would have spread.
@@ -63,6 +69,7 @@ class Input {
 
   Batch now, next;
   std::vector<Touch> touches;
+  Handle<const Tracked> typist;
   Vec2 position{0};
   bool down = false, up = false;
 };

@@ -12,6 +12,9 @@ class Camera;
 /// that has a handler, and there to every live component that has.
 struct PointerEvent {
   bool IsOver(const Object& object) const { return hovered && hovered->IsWithin(object); }
+  /// Where the pointer, or another point of the screen, lies in an object's own space.
+  Vec2 In(const Object& object) const { return In(object, position); }
+  Vec2 In(const Object& object, Vec2 screenPoint) const;
 
   int pointerId = 0;
   Vec2 position{0}, pressPosition{0};  ///< On the screen.
@@ -44,7 +47,15 @@ struct IPointerClick {
   ~IPointerClick() = default;
 };
 
-/// The pointer has left the object that it pressed.
+/// A pointer that is down has come onto the object, or has come down on it.
+struct IPointerEnter {
+  virtual void OnPointerEnter(const PointerEvent& event) = 0;
+
+ protected:
+  ~IPointerEnter() = default;
+};
+
+/// A pointer that is down has moved off the object.
 struct IPointerExit {
   virtual void OnPointerExit(const PointerEvent& event) = 0;
 

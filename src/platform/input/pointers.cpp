@@ -72,6 +72,10 @@ void AddColliders(Vec2 screenPoint, std::vector<Object*>& hits) {
 
 }  // namespace
 
+Vec2 PointerEvent::In(const Object& object, Vec2 screenPoint) const {
+  return object.LocalToWorld().Inverse() * camera->ScreenToWorld(screenPoint);
+}
+
 void Pointers::Dispatch() {
   Pointers& self = PerRun<Pointers>();
   for (const Touch& touch : Input::Changes()) {
@@ -112,7 +116,7 @@ std::vector<Object*> Pointers::RaycastInterface(Vec2 screenPoint) {
 
 void Pointers::Press(const Touch& touch) {
   Object* hit = Raycast(touch.position);
-  const Pointer& pointer =
+  Pointer& pointer =
       pointers.emplace_back(Pointer{.event = {.pointerId = touch.id,
                                               .position = touch.position,
                                               .pressPosition = touch.position,
@@ -121,6 +125,7 @@ void Pointers::Press(const Touch& touch) {
                                     .pressed = NearestWith<IPointerDown, IPointerClick>(hit),
                                     .clicked = NearestWith<IPointerClick>(hit),
                                     .dragged = NearestWith<IDrag>(hit)});
+  Hover(pointer);
   Send(pointer.pressed, &IPointerDown::OnPointerDown, pointer.event);
 }
 
@@ -139,10 +144,14 @@ void Pointers::Move(Pointer& pointer, Vec2 position) {
     Send(pointer.dragged, &IDrag::OnBeginDrag, event);
   }
   if (event.dragging && event.delta != Vec2(0)) Send(pointer.dragged, &IDrag::OnDrag, event);
+  Hover(pointer);
+}
 
-  const bool over = pointer.pressed && event.IsOver(*pointer.pressed);
-  if (std::exchange(pointer.overPressed, over) && !over)
-    Send(pointer.pressed, &IPointerExit::OnPointerExit, event);
+void Pointers::Hover(Pointer& pointer) {
+  const LifeHandle under = NearestWith<IPointerEnter, IPointerExit>(pointer.event.hovered);
+  if (under.Get() == pointer.entered.Get()) return;
+  Send(std::exchange(pointer.entered, under), &IPointerExit::OnPointerExit, pointer.event);
+  Send(under, &IPointerEnter::OnPointerEnter, pointer.event);
 }
 
 void Pointers::Release(const Pointer& pointer) {

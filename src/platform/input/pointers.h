@@ -23,12 +23,12 @@ class Pointers {
  private:
   struct Pointer {
     PointerEvent event;
-    LifeHandle pressed, clicked, dragged;
-    bool overPressed = true;
+    LifeHandle pressed, clicked, dragged, entered;
   };
 
   void Press(const Touch& touch);
   static void Move(Pointer& pointer, Vec2 position);
+  static void Hover(Pointer& pointer);
   static void Release(const Pointer& pointer);
 
   std::vector<Pointer> pointers;

@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
-#include "platform/render/renderer.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 
 namespace tg {
 namespace {
@@ -16,22 +17,30 @@ void Button::Describe(Fields& fields) {
 }
 
 void Button::OnCreate() {
-  if (!interactable) SetInteractable(false);
+  if (!interactable) ShowGrey();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-  if (interactable) Restart(IESpringTo(squash));
+  if (IsInteractable()) Restart(IESpringTo(squash));
 }
 
 void Button::Click() {
-  if (!interactable) return;
+  if (!IsInteractable()) return;
   onClick();
   actions();
 }
 
+bool Button::IsInteractable() const { return interactable && CanvasGroup::Allows(Owner()); }
+
 void Button::SetInteractable(bool value) {
-  interactable = value;
-  for (Renderer* renderer : Owner().AllInChildren<Renderer>()) renderer->look.grey = value ? 0 : 1;
+  if (std::exchange(interactable, value) != value) ShowGrey();
+}
+
+// Labels keep their colours: a red price tells why the button can't be used.
+void Button::ShowGrey() {
+  for (Renderer* renderer : Owner().AllInChildren<Renderer>()) {
+    if (!renderer->As<Text>()) renderer->look.grey = interactable ? 0 : 1;
+  }
 }
 
 Routine Button::IESpringTo(float goal) {

@@ -24,12 +24,13 @@ class Button : public Component,
   /// As if it were tapped.
   virtual void Click();
 
-  bool IsInteractable() const { return interactable; }
+  bool IsInteractable() const;
   void SetInteractable(bool value);
 
   Signal<> onClick;
 
  private:
+  void ShowGrey();
   Routine IESpringTo(float goal);
   void Squash(float factor);
 

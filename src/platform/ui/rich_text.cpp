@@ -8,6 +8,7 @@ namespace {
 
 constexpr size_t kLongestTag = 64;
 constexpr float kLargestScale = 4;
+constexpr std::string_view kGreen = "7ddc4a";
 
 char32_t TakeCharacter(std::string_view& text) {
   const auto lead = static_cast<uint8_t>(text[0]);
@@ -33,6 +34,7 @@ class TagReader {
   bool Apply(std::string_view tag, std::vector<Letter>& letters) {
     if (tag == "/color") return Pop(colors);
     if (tag == "/size") return Pop(scales);
+    if (tag == "color=green") return PushColor(kGreen);
     if (const auto digits = After("color=#", tag)) return PushColor(*digits);
     if (const auto percent = After("size=", tag)) return PushScale(*percent);
     const auto name = After("sprite name=", tag);

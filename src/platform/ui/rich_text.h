@@ -16,8 +16,9 @@ struct Letter {
   float scale = 1;
 };
 
-/// Reads UTF-8 and, with `tags`, <color=#RRGGBB[AA]>, <size=N%> and <sprite name=icon>. It takes
-/// any bytes: what is not a good tag stays as text, and what is not UTF-8 becomes a question mark.
+/// Reads UTF-8 and, with `tags`, <color=#RRGGBB[AA]>, <color=green>, <size=N%> and <sprite
+/// name=icon>. It takes any bytes: what is not a good tag stays as text, and what is not UTF-8
+/// becomes a question mark.
 std::vector<Letter> ParseText(std::string_view text, bool tags);
 
 }  // namespace tg

@@ -4,6 +4,7 @@ namespace tg {
 namespace {
 
 constexpr Color kInk = Color::FromRgb(0x2b1d26);
+constexpr float kShadowAlpha = 0.45f;
 constexpr float kEndless = 1e9f;
 // In ems.
 constexpr float kCapitalHeight = 0.72f, kSpriteSide = 1.15f, kOutlineDrop = 0.03f;
@@ -23,6 +24,7 @@ void Text::Describe(Fields& fields) {
   fields.Optional("size", size);
   fields.Optional("minSize", minSize);
   fields.Optional("outline", outline);
+  fields.Optional("shadow", shadow);
   fields.Optional("lineSpacing", lineSpacing);
   fields.Optional("align", align);
   fields.Optional("wrap", wrap);
@@ -34,6 +36,11 @@ void Text::SetText(std::string value) {
   if (value == text) return;
   text = std::move(value);
   flowedIn.reset();
+}
+
+void Text::SetPlainText(std::string value) {
+  if (!std::exchange(plain, true)) flowedIn.reset();
+  SetText(std::move(value));
 }
 
 Vec2 Text::Extent() {
@@ -108,16 +115,24 @@ void Text::Flow(float em, float width) {
   }
 }
 
-void Text::Draw(Painter& painter) {
+Box Text::LetterBox() {
   const Rect* rect = Get<Rect>();
   const Box box = rect ? rect->LocalBox() : Box{};
-  const Vec2 corner = box.min + (box.Size() - Extent()) * Vec2(align) + Vec2(0, extent.y);
-  if (!painter.Sees({corner - Vec2(0, extent.y), corner + Vec2(extent.x, 0)})) return;
-  if (outline > 0) DrawLetters(painter, corner, true);
-  DrawLetters(painter, corner, false);
+  const Vec2 min = box.min + (box.Size() - Extent()) * Vec2(align);
+  return {min, min + extent};
 }
 
-void Text::DrawLetters(Painter& painter, Vec2 corner, bool asOutline) {
+void Text::Draw(Painter& painter) {
+  const Box box = LetterBox();
+  if (!painter.Sees(box)) return;
+  const Vec2 corner(box.min.x, box.max.y);
+  if (shadow > 0) DrawLetters(painter, corner - Vec2(0, shadow), Pass::shadow);
+  if (outline > 0) DrawLetters(painter, corner, Pass::outline);
+  DrawLetters(painter, corner, Pass::face);
+}
+
+void Text::DrawLetters(Painter& painter, Vec2 corner, Pass pass) {
+  const bool grown = pass != Pass::face && outline > 0;
   // By the screen alone, so that a label that springs or bumps is not made anew at every step.
   const float pixelsPerUnit = painter.PixelsPerUnit() / kArtUnits;
   Look style = look;
@@ -125,7 +140,7 @@ void Text::DrawLetters(Painter& painter, Vec2 corner, bool asOutline) {
        std::span(letters).first(std::min<size_t>(std::max(visible, 0), letters.size()))) {
     const float em = shownSize * letter.scale;
     const Vec2 pen = corner + letter.pen;
-    if (letter.sprite && !asOutline) {
+    if (letter.sprite && pass == Pass::face) {
       const Vec2 centre = pen + Vec2(kSpriteSide, kCapitalHeight) * em / 2.f,
                  half(kSpriteSide * em / 2);
       style.color = kWhite.WithAlpha(look.color.a);
@@ -135,11 +150,12 @@ void Text::DrawLetters(Painter& painter, Vec2 corner, bool asOutline) {
 
     const int pixels = PixelsFor(em * pixelsPerUnit);
     const int growth =
-        asOutline ? std::max(1, static_cast<int>(std::lround(outline / size * pixels))) : 0;
+        grown ? std::max(1, static_cast<int>(std::lround(outline / size * pixels))) : 0;
     const Sprite& picture = PerRun<Fonts>().Picture(font, letter.glyph, pixels, growth);
-    const Color color = asOutline ? kInk : letter.color.value_or(look.color.WithAlpha(1));
+    const Color ink = kInk.WithAlpha(pass == Pass::shadow ? kShadowAlpha : 1);
+    const Color color = pass == Pass::face ? letter.color.value_or(look.color.WithAlpha(1)) : ink;
     style.color = color.WithAlpha(color.a * look.color.a);
-    const Vec2 drop(0, asOutline ? kOutlineDrop * em : 0);
+    const Vec2 drop(0, grown ? kOutlineDrop * em : 0);
     if (picture.texture) painter.Draw(picture, Affine::From(pen - drop, 0, Vec2(em)), style);
   }
 }

@@ -23,9 +23,13 @@ class Text : public Renderer, public IArranger {
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value);
+  /// For what players have written: from now on, tags show as they are.
+  void SetPlainText(std::string value);
 
   int LetterCount() { return Letters().size(); }
   Vec2 Extent();
+  /// Where the letters lie in its object's own space.
+  Box LetterBox();
   /// Whether it is too large for its rect even at its smallest size.
   bool Overflows();
 
@@ -33,6 +37,8 @@ class Text : public Renderer, public IArranger {
   int visible = std::numeric_limits<int>::max();
 
  private:
+  enum class Pass { shadow, outline, face };
+
   struct Placed : Letter {
     Vec2 pen{0};  ///< From the top left corner of the whole text.
   };
@@ -42,12 +48,13 @@ class Text : public Renderer, public IArranger {
   Vec2 Room() const;
   void Flow(float em, float width);
   float Width(size_t index, float em) const;
-  void DrawLetters(Painter& painter, Vec2 corner, bool asOutline);
+  void DrawLetters(Painter& painter, Vec2 corner, Pass pass);
 
   std::string text;
   Typeface font = Typeface::body;
   float size = 36, minSize = 30;
   float outline = 0;  ///< The thickness of an ink line around the letters.
+  float shadow = 0;   ///< How far below the letters their shadow falls.
   float lineSpacing = 1.2f;
   Alignment align;
   bool wrap = true, plain = false;
