@@ -1,4 +1,4 @@
-// The archer, lance, wizard and frost towers as they are shipped, on the first stage.
+// The archer, lance, wizard and frost towers as they are shipped, in a real battle.
 
 #include <algorithm>
 
@@ -28,7 +28,9 @@ namespace {
 
 class ShootingTowerTest : public GameTest {
  protected:
-  ShootingTowerTest() {
+  ShootingTowerTest() { BeginBattle(); }
+
+  void BeginBattle() {
     Scene::LoadNow("GamePlay");
     Step(2);
     placement = Scene::Root().RequireInChildren<TowerPlacement>();
@@ -88,7 +90,8 @@ class ShooterTower : public EveryTower {
 class MageTower : public EveryTower {};
 
 INSTANTIATE_TEST_SUITE_P(, EveryTower,
-    testing::Values(TowerID::archer, TowerID::lance, TowerID::wizard, TowerID::frost));
+                         testing::Values(TowerID::archer, TowerID::lance, TowerID::wizard,
+                                         TowerID::frost));
 INSTANTIATE_TEST_SUITE_P(, ShooterTower, testing::Values(TowerID::archer, TowerID::lance));
 INSTANTIATE_TEST_SUITE_P(, MageTower, testing::Values(TowerID::wizard, TowerID::frost));
 
@@ -101,7 +104,8 @@ TEST_P(EveryTower, KillsAudiblyWithEachLookAndSparesWhatIsOutOfRange) {
     const Object& goblin = Goblin();
     EXPECT_TRUE(WaitUntil([&] { return !Health(goblin).IsLife(); }, 12));
     const std::vector<std::string> heard = sounds.Take();
-    EXPECT_THAT(heard, testing::Contains(testing::AnyOf("bow", "lance_throw", "soul_shot", "frost_bolt")));
+    EXPECT_THAT(heard,
+                testing::Contains(testing::AnyOf("bow", "lance_throw", "soul_shot", "frost_bolt")));
     EXPECT_THAT(heard, testing::Contains(testing::EndsWith("_hit")));
     Wait(3);
   }
@@ -163,14 +167,14 @@ TEST_P(ShooterTower, TheSecondBranchHoldsFastForTenSeconds) {
 }
 
 TEST_P(ShooterTower, RankSkillsAddAFigureThenSpeed) {
-  const Object& butt = Butt();
   const auto damageAtRank = [&](int rank) {
-    const float before = Lost(butt);
+    BeginBattle();  // A tower counts its figures once in a battle.
+    const Object& butt = Butt();
     Build(GetParam(), 0, rank);
     Wait(30);
     placement->Clean();
     Wait(1);
-    return Lost(butt) - before;
+    return Lost(butt);
   };
   const float alone = damageAtRank(0), paired = damageAtRank(1), quickened = damageAtRank(2);
   EXPECT_NEAR(paired / alone, 2, 0.1);
@@ -179,7 +183,7 @@ TEST_P(ShooterTower, RankSkillsAddAFigureThenSpeed) {
 
 TEST_P(ShooterTower, RankSkillsAddCriticalHitsThenBlowsFromTheSky) {
   const Object& butt = Butt();
-  const Object& bystander = Butt(2.1f);
+  const Object& bystander = Butt(2.7f);
   const auto crit = [] { return Shows(Scene::Root(), "TextPop_Crit"); };
   Build(GetParam(), 0, 2);
   EXPECT_FALSE(WaitUntil(crit, 30));
@@ -197,8 +201,10 @@ TEST_P(MageTower, RankSkillsAddSoulsDamageRangeAndASlow) {
     float damage;
     bool reachesFar, slows;
   };
-  for (const Case& expected : {Case{0, 4, 1, false, false}, {1, 6, 1, false, false},
-                               {2, 6, 1.2f, false, false}, {3, 6, 1.2f, true, false},
+  for (const Case& expected : {Case{0, 4, 1, false, false},
+                               {1, 6, 1, false, false},
+                               {2, 6, 1.2f, false, false},
+                               {3, 6, 1.2f, true, false},
                                {4, 6, 1.2f, true, true}}) {
     SCOPED_TRACE(expected.rank);
     const TowerData row = *Build(GetParam(), 0, expected.rank).dataCurrent;
@@ -231,6 +237,18 @@ TEST_P(MageTower, ADecoyTakesAnEnemysPlaceAndHandsOnItsWounds) {
   ASSERT_TRUE(WaitUntil([&] { return goblin.IsActive(); }, 2.5));
   EXPECT_NEAR(Health(goblin).HpCurrent(), 7, 0.01);
   EXPECT_EQ(Count<Dummy>(), 0);
+}
+
+TEST_P(MageTower, BeatingADecoyBeatsItsEnemy) {
+  const Object& goblin = Goblin();
+  Build(GetParam(), 1);
+  ASSERT_TRUE(WaitUntil([] { return Count<Dummy>() == 1; }, 2));
+  Wait(1.1);
+  Hit(&Scene::Root().RequireInChildren<Dummy>()->Owner(), *Damager::Make(1000, nullptr));
+  Wait(4);
+  EXPECT_FALSE(goblin.IsActive());
+  EXPECT_EQ(Count<Dummy>(), 0);
+  EXPECT_EQ(GamePlay_SpawnEnemies::Instance()->EnemiesCount(), 0);
 }
 
 TEST_P(MageTower, TheSecondBranchHealsAlliesWithinHalfItsRange) {
