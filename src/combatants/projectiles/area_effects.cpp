@@ -43,7 +43,7 @@ void FireStorm::Fire(SharedDamager damager, float range, float time, LayerMask l
 
 Routine FireStorm::IEFire(SharedDamager damager, float range, float time, LayerMask layerTarget) {
   for (float left = time; left > 0; --left) {
-    Splash(*damager, range, layerTarget);
+    SplashAgain(*damager, range, layerTarget);
     co_await Seconds(1);
   }
   Extensions::SetOff(*this, kAfterglowSeconds);

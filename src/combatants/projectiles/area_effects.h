@@ -40,7 +40,7 @@ class StraightLightning : public Weapon {
 class TimedWeapon : public Weapon {
  protected:
   void Arm(Vec3 point, SharedDamager record, float reach, LayerMask layers);
-  void Discharge() { Splash(*damager, range, layerTarget); }
+  void Discharge() { SplashAgain(*damager, range, layerTarget); }
 
  private:
   SharedDamager damager;

@@ -16,6 +16,12 @@ void Weapon::Splash(Damager& damager, float range, LayerMask layers) {
   HitAround(Position(), range, layers, damager);
 }
 
+void Weapon::SplashAgain(Damager& damager, float range, LayerMask layers) {
+  const float damage = damager.damage;
+  Splash(damager, range, layers);
+  damager.damage = damage;
+}
+
 void Weapon::Leave(const Template& effect, float scale) {
   PoolingManager::GetObjectPooled(effect, Position(), scale);
 }

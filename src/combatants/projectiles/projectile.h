@@ -13,6 +13,9 @@ class Weapon : public Component {
   void Strike(Object* target, Damager& damager);
   /// Hits everything on the layers within `range` of itself.
   void Splash(Damager& damager, float range, LayerMask layers);
+  /// The same for a record that is used round after round. What its victims add to its damage ends
+  /// with the round, or a critical storm would double every second.
+  void SplashAgain(Damager& damager, float range, LayerMask layers);
   /// Leaves a pooled effect where it is.
   void Leave(const Template& effect, float scale);
 };
