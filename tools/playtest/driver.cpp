@@ -76,6 +76,7 @@ void Driver::Stop() {
 }
 
 void Driver::Restart() {
+  Step();  // What a script has just saved is committed with the frame.
   const auto now = Device::Current().UtcNow();
   Stop();
   PerRun<SimulatedDevice>().PassTime(now - Device::Current().UtcNow());
