@@ -20,69 +20,13 @@
 #include "foundation/util/extensions.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
-#include "support/game_test.h"
 #include "support/sound_log.h"
+#include "support/tower_test.h"
 
 namespace tg {
 namespace {
 
-class ShootingTowerTest : public GameTest {
- protected:
-  ShootingTowerTest() { BeginBattle(); }
-
-  void BeginBattle() {
-    Scene::LoadNow("GamePlay");
-    Step(2);
-    placement = Scene::Root().RequireInChildren<TowerPlacement>();
-  }
-
-  /// Replaces the tower; a branch is built at its first level.
-  Tower_Data& Build(TowerID kind, int branch = 0, int rank = 0) {
-    const TowerDatabase& record = ResourcesData::Instance().GetTowerDatabase(kind);
-    record.SetRank(rank);
-    placement->Clean();
-    placement->Build(record.GetTowerTemplate());
-    if (branch > 0) placement->data->SetLevel(Tower_Data::kBranched, branch, 1);
-    return *placement->data;
-  }
-
-  Object& Place(Object& unit, float distance) const {
-    unit.SetPosition(Extensions::ToPos2D(Vec2(placement->Center()) + Vec2(distance, 0)));
-    unit.Require<ObjectManager>()->Init();
-    return unit;
-  }
-
-  /// A goblin from the pool, which stands still.
-  Object& Goblin(float distance = 2) const {
-    return Place(GamePlay_SpawnEnemies::Instance()->GetEnemy(EnemyID::enemy0), distance);
-  }
-
-  /// One that outlasts any test.
-  Object& Butt(float distance = 2) const {
-    return Place(Spawn("{extends: enemies/goblin, Enemy_Data: {data: {maxHp: 20000}}}"), distance);
-  }
-
-  static Object_Data& Health(const Object& unit) { return *unit.Require<Object_Data>(); }
-  static float Lost(const Object& unit) { return Health(unit).HpMax() - Health(unit).HpCurrent(); }
-  static Character_Affect& Status(const Object& unit) { return *unit.Require<Character_Affect>(); }
-
-  template <class T>
-  static int Count() {
-    int count = 0;
-    Scene::Root().ForEachInActiveChildren<T>([&](T&) { ++count; });
-    return count;
-  }
-
-  static bool Shows(const Object& root, std::string_view name) {
-    return std::ranges::any_of(root.Children(), [&](const auto& child) {
-      return child->IsActive() && (child->Name() == name || Shows(*child, name));
-    });
-  }
-
-  Handle<TowerPlacement> placement;
-};
-
-class EveryTower : public ShootingTowerTest, public testing::WithParamInterface<TowerID> {};
+class EveryTower : public TowerTest, public testing::WithParamInterface<TowerID> {};
 class ShooterTower : public EveryTower {
  protected:
   static bool IsArcher() { return GetParam() == TowerID::archer; }

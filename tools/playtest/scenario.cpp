@@ -3,6 +3,10 @@
 #include <iomanip>
 #include <sstream>
 
+#include "battle/placement/tower_placement.h"
+#include "combatants/towers/tower_data.h"
+#include "foundation/data/resources_data.h"
+#include "foundation/data/tower_database.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/save/save_prefs.h"
 #include "platform/base/log.h"
@@ -16,6 +20,7 @@ namespace tg {
 namespace {
 
 constexpr double kPatience = 10, kLongPatience = 900;
+constexpr float kPlacementRadius = 0.6f;
 
 template <Enum E>
 E Named(const std::string& name) {
@@ -27,6 +32,17 @@ void ReportOverflowingTexts() {
     if (label.Overflows())
       Log::Error("'{}' does not fit {}", label.GetText(), label.Owner().Path());
   });
+}
+
+/// Puts a tower on the placement at a point, free of charge.
+void SeatTower(Vec2 point, TowerID kind, int level, int branch) {
+  for (TowerPlacement* placement : Scene::Root().AllInChildren<TowerPlacement>()) {
+    if (glm::distance(Vec2(placement->Center()), point) > kPlacementRadius) continue;
+    placement->Clean();
+    placement->Build(ResourcesData::Instance().GetTowerDatabase(kind).GetTowerTemplate());
+    return placement->data->SetLevel(level, branch, branch > 0 ? 1 : 0);
+  }
+  Fail("there is no placement there");
 }
 
 }  // namespace
@@ -126,6 +142,11 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
     const Template& source = Template::Named(words.Take());
     const Vec2 point{words.Number(), words.Number()};
     source.Instantiate().SetPosition(point);
+  } else if (verb == "tower") {
+    const Vec2 point{words.Number(), words.Number()};
+    const TowerID kind = Named<TowerID>(words.Take());
+    const int level = static_cast<int>(words.Number());
+    SeatTower(point, kind, level, words.IsAtNumber() ? static_cast<int>(words.Number()) : 0);
   } else if (verb == "size") {
     driver.Resize(words.Take());
     driver.Step(2);
