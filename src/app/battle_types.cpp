@@ -20,6 +20,7 @@
 #include "battle/dragdrop/unit_drag_sources.h"
 #include "battle/effects/blood.h"
 #include "battle/effects/character_animate.h"
+#include "battle/effects/clip_cue.h"
 #include "battle/effects/ice_road.h"
 #include "battle/effects/particle_tools.h"
 #include "battle/effects/telepot.h"
@@ -60,6 +61,7 @@ void RegisterBattleTypes() {
   Register<Character_Affect>();
   Register<Character_TakeDamage>();
   Register<ChaseMovement>();
+  Register<ClipCue>();
   Register<Direct>();
   Register<DirectBoundScaler>();
   Register<DirectLine>();

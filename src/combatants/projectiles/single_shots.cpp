@@ -69,11 +69,18 @@ void Soul::Fire(Object& target, SharedDamager damager) {
                    });
 }
 
+void Ghost::Describe(Fields& fields) {
+  fields.Required("objectBullet", objectBullet);
+  fields.Required("hitSource", hitSource);
+}
+
 void Ghost::Fire(Object& target, SharedDamager damager) {
+  objectBullet->SetActive(true);
   Require<GhostMovement>()->SetTarget(
       Extensions::Center(target), DriftOf(target),
       [this, victim = LifeHandle(&target), damager = std::move(damager)] {
         Strike(victim, *damager);
+        objectBullet->SetActive(false);
         Leave(*hitSource, kHitEffectScale);
         Extensions::SetOff(*this, 1);
       });

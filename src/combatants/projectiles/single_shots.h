@@ -43,10 +43,11 @@ class Soul : public SingleShot {
 /// Wanders around its target before it strikes.
 class Ghost : public SingleShot {
  public:
-  void Describe(Fields& fields) override { fields.Required("hitSource", hitSource); }
+  void Describe(Fields& fields) override;
   void Fire(Object& target, SharedDamager damager) override;
 
  private:
+  Handle<Object> objectBullet;
   const Template* hitSource = nullptr;
 };
 
