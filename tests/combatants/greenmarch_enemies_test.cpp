@@ -5,35 +5,31 @@
 #include "battle/combat/character_affect.h"
 #include "battle/combat/object_attack.h"
 #include "battle/combat/object_manager.h"
-#include "battle/combat/object_take_damage.h"
 #include "battle/controller/game_play_data.h"
 #include "battle/map/map.h"
 #include "battle/movement/enemy_motor.h"
-#include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/enemies/enemy_data.h"
+#include "combatants/heroes/hero_data.h"
 #include "combatants/projectiles/hazards.h"
 #include "combatants/projectiles/single_shots.h"
 #include "combatants/projectiles/splash_shots.h"
-#include "combatants/towers/tower_data.h"
-#include "foundation/data/resources_data.h"
-#include "foundation/data/tower_database.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/util/extensions.h"
 #include "platform/scene/scene.h"
-#include "support/game_test.h"
 #include "support/sound_log.h"
+#include "support/tower_test.h"
 
 namespace tg {
 namespace {
 
 using enum EnemyID;
 
-class GreenmarchEnemyTest : public GameTest {
+class GreenmarchEnemyTest : public TowerTest {
  protected:
   GreenmarchEnemyTest() {
-    Scene::LoadNow("GamePlay");
-    Step(2);
+    Wait(1);
+    for (Hero_Data* hero : Scene::Root().AllInChildren<Hero_Data>()) hero->Owner().SetActive(false);
   }
 
   static GamePlay_SpawnEnemies& Waves() { return *GamePlay_SpawnEnemies::Instance(); }
@@ -52,12 +48,12 @@ class GreenmarchEnemyTest : public GameTest {
   static Object& Stand(EnemyID id, Vec2 point) { return Start(Waves().GetEnemy(id), point); }
 
   /// An ally that neither moves nor hits back, so far ahead of an enemy.
-  static Object& Butt(const Object& enemy, float ahead) {
+  static Object& Ally(const Object& enemy, float ahead) {
     return Start(Spawn("{layer: Ally, ObjectManager: , Object_Data: {data: {maxHp: 5000}},"
                        " CircleCollider: {radius: 0.2}, Character_Affect: , Character_TakeDamage: ,"
                        " children: {Effects: {extends: status/on_character},"
                        " Body: {Skeleton: {rig: biped, art: enemies/goblin}}}}"),
-                 Vec2(enemy.Position()) - Vec2(ahead, 0));
+                 Vec2(enemy.Position()) + Vec2(ahead, 0));
   }
 
   static Object& Start(Object& unit, Vec2 point) {
@@ -66,30 +62,16 @@ class GreenmarchEnemyTest : public GameTest {
     return unit;
   }
 
-  static Object& Build(TowerID kind) {
-    TowerPlacement& placement = *Scene::Root().RequireInChildren<TowerPlacement>();
-    placement.Clean();
-    placement.Build(ResourcesData::Instance().GetTowerDatabase(kind).GetTowerTemplate());
-    return placement.data->Owner();
-  }
-
   static void Fell(Object& enemy) { Hit(&enemy, *Damager::Make(1e6, nullptr)); }
-  static Object_Data& Data(const Object& unit) { return *unit.Require<Object_Data>(); }
-  static float Lost(const Object& unit) { return Data(unit).HpMax() - Data(unit).HpCurrent(); }
-  static Character_Affect& Status(const Object& unit) { return *unit.Require<Character_Affect>(); }
-  static float Walked(const Object& enemy) { return enemy.Require<Enemy_Motor>()->GetDatas().distance; }
-  static bool IsBound(const Object& tower) { return !tower.Require<Base_Attack>()->CanAttack(); }
-
-  template <class T>
-  static int Count() {
-    int count = 0;
-    Scene::Root().ForEachInActiveChildren<T>([&](T&) { ++count; });
-    return count;
+  static float Walked(const Object& enemy) {
+    return enemy.Require<Enemy_Motor>()->GetDatas().distance;
   }
+  static bool IsBound(const Object& tower) { return !tower.Require<Base_Attack>()->CanAttack(); }
 
   static int EnemiesOnField() {
     int count = 0;
-    Scene::Root().ForEachInActiveChildren<Enemy_Data>([&](Enemy_Data& enemy) { count += enemy.IsLife(); });
+    Scene::Root().ForEachInActiveChildren<Enemy_Data>(
+        [&](Enemy_Data& enemy) { count += enemy.IsLife(); });
     return count;
   }
 
@@ -102,7 +84,9 @@ class GreenmarchEnemyTest : public GameTest {
 
 class EveryGreenmarchEnemy : public GreenmarchEnemyTest, public testing::WithParamInterface<int> {
  protected:
-  static EnemyID Kind() { return Value(Node::Scalar(fmt::format("enemy{}", GetParam()))).As<EnemyID>(); }
+  static EnemyID Kind() {
+    return Value(Node::Scalar(fmt::format("enemy{}", GetParam()))).As<EnemyID>();
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(, EveryGreenmarchEnemy, testing::Range(0, 24));
@@ -112,9 +96,9 @@ TEST_P(EveryGreenmarchEnemy, WalksFightsFallsAndComesBackToReachTheExit) {
   const EnemyData& numbers = enemy.Require<Enemy_Data>()->Record();
   ASSERT_TRUE(WaitCounting([&] { return Walked(enemy) > 3.5f; }, 2));
 
-  Object& butt = Butt(enemy, 0.6f);
-  EXPECT_EQ(WaitCounting([&] { return Lost(butt) > 0; }, 6), numbers.damage > 0);
-  butt.SetActive(false);
+  Object& ally = Ally(enemy, 0.6f);
+  EXPECT_EQ(WaitCounting([&] { return Lost(ally) > 0; }, 6), numbers.damage > 0);
+  ally.SetActive(false);
 
   const int gold = GamePlay_Data::Instance()->Gold();
   SoundLog sounds;
@@ -131,13 +115,14 @@ TEST_P(EveryGreenmarchEnemy, WalksFightsFallsAndComesBackToReachTheExit) {
 
 TEST_F(GreenmarchEnemyTest, NoneAttacksOnTheFirstStretchOfTheRoad) {
   const Object& troll = Send(enemy17, 0);
-  const Object& butt = Butt(troll, 2);
-  ASSERT_TRUE(WaitUntil([&] { return Lost(butt) > 0; }, 8));
+  const Object& ally = Ally(troll, 2);
+  ASSERT_TRUE(WaitUntil([&] { return Lost(ally) > 0; }, 8));
   EXPECT_NEAR(Walked(troll), 1.6, 0.1);
 }
 
 TEST_F(GreenmarchEnemyTest, TheDrummerSpursOnThoseNearHimForAWhile) {
-  const Object &drummer = Stand(enemy7, {0, 0}), &near = Stand(enemy0, {2.5, 0}), &far = Stand(enemy0, {4, 0});
+  const Object &drummer = Stand(enemy7, {0, 0}), &near = Stand(enemy0, {2.5, 0}),
+               &far = Stand(enemy0, {4, 0});
   SoundLog sounds;
   EXPECT_FALSE(WaitUntil([&] { return Status(near).PercentageSpeedup() > 0; }, 5));
   ASSERT_TRUE(WaitUntil([&] { return Status(near).PercentageSpeedup() > 0; }, 3));
@@ -149,18 +134,19 @@ TEST_F(GreenmarchEnemyTest, TheDrummerSpursOnThoseNearHimForAWhile) {
 }
 
 TEST_F(GreenmarchEnemyTest, TheShamanHealsEachFellowByAShareOfItsOwnHealth) {
-  const Object &shaman = Stand(enemy9, {0, 0}), &oak = Stand(enemy13, {2.5, 0}), &far = Stand(enemy0, {4, 0});
-  for (const Object* unit : {&shaman, &oak, &far}) Data(*unit).ratioHp = 0.5;
+  const Object &shaman = Stand(enemy9, {0, 0}), &oak = Stand(enemy13, {2.5, 0}),
+               &far = Stand(enemy0, {4, 0});
+  for (const Object* unit : {&shaman, &oak, &far}) Health(*unit).ratioHp = 0.5;
   Wait(2);
-  EXPECT_NEAR(Data(shaman).ratioHp, 0.6, 0.001);
-  EXPECT_NEAR(Data(oak).ratioHp, 0.6, 0.001);
-  EXPECT_EQ(Data(far).ratioHp, 0.5);
+  EXPECT_NEAR(Health(shaman).ratioHp, 0.6, 0.001);
+  EXPECT_NEAR(Health(oak).ratioHp, 0.6, 0.001);
+  EXPECT_EQ(Health(far).ratioHp, 0.5);
 }
 
 TEST_F(GreenmarchEnemyTest, AKegBlowsUpOnceWhenItFallsAndHurtsOnlyOurSide) {
-  const Object& tower = Build(TowerID::archer);
+  const Object& tower = Build(TowerID::archer).Owner();
   Object& keg = Stand(enemy16, Vec2(tower.Position()) + Vec2(1, 0));
-  const Object &near = Butt(keg, -1), &far = Butt(keg, -2), &fellow = Stand(enemy18, keg.Position());
+  const Object &near = Ally(keg, 1), &far = Ally(keg, 2), &fellow = Stand(enemy18, keg.Position());
   Fell(keg);
   ASSERT_TRUE(WaitUntil([&] { return IsBound(tower); }, 1));
   EXPECT_TRUE(WaitUntil([&] { return !IsBound(tower); }, 5));
@@ -172,14 +158,15 @@ TEST_F(GreenmarchEnemyTest, AKegBlowsUpOnceWhenItFallsAndHurtsOnlyOurSide) {
 TEST_F(GreenmarchEnemyTest, WhatIsThrownHitsAllAroundItsTargetEvenAfterTheThrowerFalls) {
   for (const EnemyID kind : {enemy17, enemy20}) {
     Object& thrower = Send(kind);
-    Object &target = Butt(thrower, 1.8f), &beside = Butt(thrower, 2.3f), &beyond = Butt(thrower, 3.2f);
+    Object &target = Ally(thrower, 1.8f), &beside = Ally(thrower, 2.3f),
+           &beyond = Ally(thrower, 3.2f);
     ASSERT_TRUE(WaitUntil([] { return Count<BulletParabol>() > 0; }, 2));
     Fell(thrower);
     Wait(2);
-    EXPECT_NEAR(Lost(target), Data(thrower).Damage(), 0.01);
-    EXPECT_NEAR(Lost(beside), Data(thrower).Damage(), 0.01);
+    EXPECT_NEAR(Lost(target), Health(thrower).Damage(), 0.01);
+    EXPECT_NEAR(Lost(beside), Health(thrower).Damage(), 0.01);
     EXPECT_EQ(Lost(beyond), 0);
-    for (Object* butt : {&target, &beside, &beyond}) butt->SetActive(false);
+    for (Object* ally : {&target, &beside, &beyond}) ally->SetActive(false);
   }
 }
 
@@ -188,10 +175,12 @@ TEST_F(GreenmarchEnemyTest, ShotsThatAKindIsProofAgainstDoNothing) {
     EnemyID kind;
     TowerID tower;
     bool hurts;
-  } cases[] = {{enemy18, TowerID::archer, false}, {enemy18, TowerID::wizard, true},
-               {enemy15, TowerID::archer, true},  {enemy14, TowerID::archer, true}};
+  } cases[] = {{enemy18, TowerID::archer, false},
+               {enemy18, TowerID::wizard, true},
+               {enemy15, TowerID::archer, true},
+               {enemy14, TowerID::archer, true}};
   for (const auto& [kind, tower, hurts] : cases) {
-    Object& enemy = Stand(kind, Vec2(Build(tower).Position()) + Vec2(1.5, 0));
+    Object& enemy = Stand(kind, Vec2(Build(tower).Owner().Position()) + Vec2(1.5, 0));
     ASSERT_TRUE(WaitUntil([] { return Count<SingleShot>() > 0; }, 3));
     EXPECT_EQ(WaitUntil([&] { return Lost(enemy) > 0; }, 4), hurts);
     enemy.Require<ObjectManager>()->DestroyObject();
@@ -199,19 +188,22 @@ TEST_F(GreenmarchEnemyTest, ShotsThatAKindIsProofAgainstDoNothing) {
 }
 
 TEST_F(GreenmarchEnemyTest, CannonBallsSpareIronbacksAndFlyers) {
-  const Object &ironback = Stand(enemy18, {0, 0}), &wyvern = Stand(enemy15, {0, 0}), &oak = Stand(enemy13, {0, 0});
-  Object& ball = Spawn("{ParabolMovement: , children: {Ball: }, CannonBall: {cannon: Ball,"
-                       " explosiveSource: effects/powder_blast, explosiveSpreadSource: effects/powder_blast}}");
+  const Object &ironback = Stand(enemy18, {0, 0}), &wyvern = Stand(enemy15, {0, 0}),
+               &oak = Stand(enemy13, {0, 0});
+  Object& ball = Spawn(
+      "{ParabolMovement: , children: {Ball: }, CannonBall: {cannon: Ball,"
+      " explosiveSource: effects/powder_blast, explosiveSpreadSource: effects/powder_blast}}");
   ball.SetPosition(Vec2(2, 0));
-  ball.Require<CannonBall>()->Fire(Vec3(0), Damager::Make(50, nullptr), 1, false,
-                                   LayerMask::Of(oak.GetLayer()) | LayerMask::Of(wyvern.GetLayer()));
+  ball.Require<CannonBall>()->Fire(
+      Vec3(0), Damager::Make(50, nullptr), 1, false,
+      LayerMask::Of(oak.GetLayer()) | LayerMask::Of(wyvern.GetLayer()));
   ASSERT_TRUE(WaitUntil([&] { return Lost(oak) > 0; }, 3));
   EXPECT_EQ(Lost(ironback), 0);
   EXPECT_EQ(Lost(wyvern), 0);
 }
 
 TEST_F(GreenmarchEnemyTest, TheHagStopsToBindATowerAndThenWalksOn) {
-  const Object& tower = Build(TowerID::archer);
+  const Object& tower = Build(TowerID::archer).Owner();
   const Object& hag = Send(enemy19);
   ASSERT_TRUE(WaitUntil([&] { return IsBound(tower); }, 15));
   const float stoppedAt = Walked(hag);
@@ -224,18 +216,18 @@ TEST_F(GreenmarchEnemyTest, TheHagStopsToBindATowerAndThenWalksOn) {
 TEST_F(GreenmarchEnemyTest, TheHagsThreeGhostsHitInFullAndJacksFiveShareOneHit) {
   for (const auto& [kind, ghosts, hits] : {std::tuple(enemy19, 3, 3), {enemy22, 5, 1}}) {
     Object& caster = Send(kind);
-    Object& butt = Butt(caster, 1.5f);
+    Object& ally = Ally(caster, 1.5f);
     ASSERT_TRUE(WaitUntil([ghosts = ghosts] { return Count<Ghost>() == ghosts; }, 3));
     Fell(caster);
     ASSERT_TRUE(WaitUntil([] { return Count<Ghost>() == 0; }, 6));
-    EXPECT_NEAR(Lost(butt), hits * Data(caster).Damage(), 0.01);
-    butt.SetActive(false);
+    EXPECT_NEAR(Lost(ally), hits * Health(caster).Damage(), 0.01);
+    ally.SetActive(false);
   }
 }
 
 TEST_F(GreenmarchEnemyTest, MadJackPassesOverOneWhoIsMadAlready) {
   const Object& jack = Stand(enemy22, {0, 0});
-  const Object &mad = Butt(jack, 1), &sane = Butt(jack, 2.5f), &madToo = Butt(jack, -1);
+  const Object &mad = Ally(jack, 1), &sane = Ally(jack, 2.5f), &madToo = Ally(jack, -1);
   for (const Object* ally : {&mad, &madToo}) Status(*ally).Psychosis("QuestMark", 20);
   ASSERT_TRUE(WaitUntil([&] { return Status(sane).IsPsychosis(); }, 1));
   EXPECT_TRUE(WaitUntil([&] { return !Status(sane).IsPsychosis(); }, 5));
@@ -243,12 +235,14 @@ TEST_F(GreenmarchEnemyTest, MadJackPassesOverOneWhoIsMadAlready) {
 
 TEST_F(GreenmarchEnemyTest, BanditsMostlyDropGoldSometimesGemsAndRarelyCrystals) {
   constexpr int kBandits = 300;
-  const int gold = GamePlay_Data::Instance()->Gold(), gems = GameDatas::Gem(), crystals = GameDatas::Crystal();
+  const int gold = GamePlay_Data::Instance()->Gold(), gems = GameDatas::Gem(),
+            crystals = GameDatas::Crystal();
   for (int i = 0; i < kBandits; ++i) Fell(Stand(enemy21, {0, 0}));
   const int prices = GamePlay_Data::Instance()->Gold() - gold;
   Wait(5);
   const int goldDrops = (GamePlay_Data::Instance()->Gold() - gold - prices) / 60;
-  const int gemDrops = (GameDatas::Gem() - gems) / 20, crystalDrops = (GameDatas::Crystal() - crystals) / 3;
+  const int gemDrops = (GameDatas::Gem() - gems) / 20,
+            crystalDrops = (GameDatas::Crystal() - crystals) / 3;
   EXPECT_EQ(goldDrops + gemDrops + crystalDrops, kBandits);
   EXPECT_NEAR(gemDrops, 75, 25);
   EXPECT_NEAR(crystalDrops, 15, 12);
@@ -256,18 +250,18 @@ TEST_F(GreenmarchEnemyTest, BanditsMostlyDropGoldSometimesGemsAndRarelyCrystals)
 
 TEST_F(GreenmarchEnemyTest, TheToadsFlaskLeavesAPoolThatHurtsEverySecondAndDriesUp) {
   Object& toad = Send(enemy23);
-  const Object& butt = Butt(toad, 2);
+  const Object& ally = Ally(toad, 2);
   ASSERT_TRUE(WaitUntil([] { return Count<Burn>() == 1; }, 3));
   Fell(toad);
   ASSERT_TRUE(WaitUntil([] { return Count<Burn>() == 0; }, 12));
-  EXPECT_NEAR(Lost(butt) / Data(toad).Damage(), 11.5, 0.6);
+  EXPECT_NEAR(Lost(ally) / Health(toad).Damage(), 11.5, 0.6);
 }
 
 TEST_F(GreenmarchEnemyTest, TheToadStrikesWhatStandsClose) {
   const Object& toad = Send(enemy23);
-  const Object& butt = Butt(toad, 0.6f);
+  const Object& ally = Ally(toad, 0.6f);
   Wait(2);
-  EXPECT_NEAR(Lost(butt), Data(toad).Damage(), 0.01);
+  EXPECT_NEAR(Lost(ally), Health(toad).Damage(), 0.01);
   EXPECT_EQ(Count<Burn>(), 0);
 }
 

@@ -3,10 +3,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "battle/combat/object_manager.h"
 #include "battle/movement/enemy_motor.h"
-#include "battle/waves/game_play_spawn_enemies.h"
 #include "battle/placement/tower_placement.h"
+#include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/towers/tower_data.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
@@ -144,14 +143,11 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
   } else if (verb == "spawn") {
     const Template& source = Template::Named(words.Take());
     const Vec2 point{words.Number(), words.Number()};
-    Object& object = source.Instantiate();
-    object.SetPosition(point);
-    if (ObjectManager* unit = object.Get<ObjectManager>()) unit->Init();
+    source.Instantiate().SetPosition(point);
   } else if (verb == "send") {
     Object& enemy = GamePlay_SpawnEnemies::Instance()->Send(Named<EnemyID>(words.Take()), 0, 0);
     Enemy_Motor& motor = *enemy.Require<Enemy_Motor>();
-    const Lanes& road = *motor.GetDatas().path;
-    motor.SetPath(road, road.size() / 2, words.Number());
+    motor.SetPath(*motor.GetDatas().path, 0, words.Number());
   } else if (verb == "tower") {
     const Vec2 point{words.Number(), words.Number()};
     const TowerID kind = Named<TowerID>(words.Take());

@@ -3,6 +3,7 @@
 #include "combatants/projectiles/area_effects.h"
 #include "combatants/projectiles/single_shots.h"
 #include "combatants/projectiles/splash_shots.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/render/particle_system.h"
 
 namespace tg {
@@ -11,6 +12,11 @@ namespace {
 template <class Weapon>
 bool ComesBy(const Damager& damager) {
   return damager.weapon && damager.weapon->As<Weapon>();
+}
+
+void Deflect(ParticleSystem& shot) {
+  shot.Play();
+  AudioManager::PlaySoundStatic("armour_hit");
 }
 
 }  // namespace
@@ -26,8 +32,8 @@ void Enemy18_TakeDamage::Describe(Fields& fields) {
 }
 
 void Enemy18_TakeDamage::DamageHandle(Damager& damager) {
-  if (ComesBy<Arrow>(damager)) return arrowDrop->Play();
-  if (ComesBy<CannonBall>(damager)) return cannonDrop->Play();
+  if (ComesBy<Arrow>(damager)) return Deflect(*arrowDrop);
+  if (ComesBy<CannonBall>(damager)) return Deflect(*cannonDrop);
   Object_TakeDamage::DamageHandle(damager);
 }
 
