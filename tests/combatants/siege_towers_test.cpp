@@ -50,6 +50,21 @@ TEST_P(SiegeTower, EachLookHitsAGroupButNoFlyerAndNothingOutOfRange) {
   EXPECT_EQ(Lost(far) + Lost(bat), 0);
 }
 
+TEST_P(SiegeTower, AGoblinCannotOutwalkItsBlow) {
+  for (const Vec2 way : {Vec2(-1, 0), Vec2(0, 1)}) {
+    Object& walker = Butt();
+    const Vec2 step = way * walker.Require<Object_Data>()->StatsAs<CharacterData>().speedMovement *
+                      static_cast<float>(kFrameSeconds);
+    Build(GetParam());
+    for (int frame = 0; frame < 60; ++frame) {
+      walker.SetPosition(Extensions::ToPos2D(Vec2(walker.Position()) + step));
+      Step();
+    }
+    EXPECT_GT(Lost(walker), 0);
+    Clear({&walker});
+  }
+}
+
 TEST_P(SiegeTower, TheSecondRankSkillWidensTheSplash) {
   for (const int rank : {0, 2}) {
     // The second stands beyond the tower's own reach.

@@ -8,6 +8,7 @@
 #include "battle/combat/object_manager.h"
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
+#include "combatants/heroes/hero_data.h"
 #include "combatants/towers/tower_data.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
@@ -17,7 +18,7 @@
 
 namespace tg {
 
-/// The first stage before its first wave, with one placement to build on.
+/// A real stage without heroes, before its first wave, with one placement to build on.
 class TowerTest : public GameTest {
  protected:
   TowerTest() { BeginBattle(); }
@@ -25,6 +26,7 @@ class TowerTest : public GameTest {
   void BeginBattle() {
     Scene::LoadNow("GamePlay");
     Step(2);
+    for (Hero_Data* hero : Scene::Root().AllInChildren<Hero_Data>()) hero->Owner().SetActive(false);
     placement = Scene::Root().RequireInChildren<TowerPlacement>();
   }
 

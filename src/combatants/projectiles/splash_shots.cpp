@@ -1,5 +1,6 @@
 #include "combatants/projectiles/splash_shots.h"
 
+#include "battle/combat/find_target.h"
 #include "battle/movement/chase_movement.h"
 #include "battle/movement/parabol_movement.h"
 #include "battle/movement/target_movement.h"
@@ -18,9 +19,12 @@ void Rocket::OnCreate() { FaceForward(kUp); }
 void Rocket::Fire(Object& target, SharedDamager damager, LayerMask layerTarget,
                   float rangeExplosive) {
   rocket->SetActive(true);
+  // It bursts at the height of its target's chest, but ranges are measured between feet.
+  const Vec3 height = Extensions::Center(target) - target.Position();
   Require<ChaseMovement>()->SetTarget(
       CentreOf(target), Vec3(kUp, 0), [=, this, damager = std::move(damager)] {
-        Splash(*damager, rangeExplosive, layerTarget);
+        damager->weapon = this;
+        HitAround(Position() - height, rangeExplosive, layerTarget, *damager);
         PoolingManager::GetObjectPooled(*explosiveSource, Position(),
                                         PoolingManager::Rotation{Owner().Angle()});
         rocket->SetActive(false);

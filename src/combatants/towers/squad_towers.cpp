@@ -39,11 +39,17 @@ void SquadTower_Attack::OnObjectDestroyed() {
   for (Object* unit : std::exchange(units, {})) Dismiss(*unit);
 }
 
+bool SquadTower_Attack::CanAttack() const {
+  return TowerAuto_Attack::CanAttack() && std::ssize(units) + countSpawn < Max();
+}
+
 int SquadTower_Attack::Count() const {
   return kSquadSize + data->AtRank(1, data->Record<SquadTowerDatabase>().CountExtent());
 }
 
 void SquadTower_Attack::SpawnUnit() {
+  // This order uses up the skip that a change of level grants, or the first to fall would get it.
+  ignoreWaitAttack = false;
   const int missing = Max() - units.size();
   if (missing > 0)
     countSpawn = std::exchange(spawnFull, false) ? missing : std::min(countSpawn + 1, missing);

@@ -22,7 +22,8 @@ class SquadTower_Attack : public TowerAuto_Attack {
  public:
   void OnObjectInited() override;
   void OnObjectDestroyed() override;
-  bool CanAttack() const override { return TowerAuto_Attack::CanAttack() && !IsMax(); }
+  /// Only while the squad is short, counting the units that are already queued.
+  bool CanAttack() const override;
 
   /// The size of the squad by the tower's rank.
   int Count() const;
