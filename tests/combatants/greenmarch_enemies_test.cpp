@@ -133,6 +133,15 @@ TEST_F(GreenmarchEnemyTest, TheDrummerSpursOnThoseNearHimForAWhile) {
   EXPECT_THAT(sounds.Take(), testing::Contains("war_drum").Times(2));
 }
 
+TEST_F(GreenmarchEnemyTest, ADrummerWhoLeftInMidBeatComesBackSilent) {
+  Object& drummer = Stand(enemy7, {0, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Shows(drummer, "Beat"); }, 8));
+  drummer.Require<ObjectManager>()->DestroyObject();
+  Step();
+  ASSERT_EQ(&Stand(enemy7, {0, 0}), &drummer);
+  EXPECT_FALSE(Shows(drummer, "Beat"));
+}
+
 TEST_F(GreenmarchEnemyTest, TheShamanHealsEachFellowByAShareOfItsOwnHealth) {
   const Object &shaman = Stand(enemy9, {0, 0}), &oak = Stand(enemy13, {2.5, 0}),
                &far = Stand(enemy0, {4, 0});
@@ -146,7 +155,8 @@ TEST_F(GreenmarchEnemyTest, TheShamanHealsEachFellowByAShareOfItsOwnHealth) {
 TEST_F(GreenmarchEnemyTest, AKegBlowsUpOnceWhenItFallsAndHurtsOnlyOurSide) {
   const Object& tower = Build(TowerID::archer).Owner();
   Object& keg = Stand(enemy16, Vec2(tower.Position()) + Vec2(1, 0));
-  const Object &near = Ally(keg, 1), &far = Ally(keg, 2), &fellow = Stand(enemy18, keg.Position());
+  const Object &near = Ally(keg, 1), &far = Ally(keg, 2.6f),
+               &fellow = Stand(enemy18, keg.Position());
   Fell(keg);
   ASSERT_TRUE(WaitUntil([&] { return IsBound(tower); }, 1));
   EXPECT_TRUE(WaitUntil([&] { return !IsBound(tower); }, 5));
