@@ -14,7 +14,7 @@ GAME_PACKAGES=(
 
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libclang-rt-16-dev llvm-16 clang-format-16 clang-tidy-16
-  nginx-light openssl xvfb xauth xdotool x11-apps imagemagick tzdata
+  nginx-light openssl libx11-dev xvfb xauth xdotool x11-apps imagemagick tzdata
 )
 
 step() { printf '\n== %s\n' "$*"; }

@@ -4,6 +4,7 @@
 
 #include "app/start_up.h"
 #include "foundation/data/app_identity.h"
+#include "platform/assets/sprite.h"
 #include "platform/audio/audio.h"
 #include "platform/base/per_run.h"
 #include "platform/device/device.h"
@@ -18,6 +19,7 @@ namespace {
 void Play() {
   const RunScope run;
   Window window(std::string(kProductName), Window::Kind::real);
+  window.SetIcon(GetSprite("title/window_icon"));
   Device::UseThisMachine(kCompanyName, kProductName);
   PerRun<Preferences>().Open(Device::Current().UserFolder());
   Audio::OpenDevice();

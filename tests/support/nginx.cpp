@@ -1,17 +1,10 @@
 #include "support/nginx.h"
 
 #include <arpa/inet.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <csignal>
 #include <fstream>
-#include <sstream>
-#include <thread>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -21,11 +14,9 @@ namespace tg {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 /// Another process can take a free port before nginx does.
 constexpr int kStartAttempts = 5;
-constexpr auto kStartPatience = 20s;
 
 // Without a master process nginx never changes user and leaves no workers behind.
 constexpr const char* kConfiguration = R"(
@@ -47,26 +38,6 @@ http {{
   }}
 }}
 )";
-
-/// Starts a program that can't outlive this process, with its complaints going to output.log.
-pid_t Spawn(const fs::path& folder, std::vector<const char*> command) {
-  command.push_back(nullptr);
-  const pid_t parent = getpid();
-  const pid_t child = fork();
-  if (child < 0) Fail("could not start {}", command[0]);
-  if (child > 0) return child;
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() == parent && chdir(folder.c_str()) == 0 && freopen("output.log", "a", stderr)) {
-    execvp(command[0], const_cast<char* const*>(command.data()));
-  }
-  _exit(1);
-}
-
-[[noreturn]] void FailWithOutput(const fs::path& folder, const char* program) {
-  std::ostringstream output;
-  output << std::ifstream(folder / "output.log").rdbuf();
-  Fail("{} did not run: {}", program, output.str());
-}
 
 }  // namespace
 
@@ -93,7 +64,7 @@ Nginx::Nginx(const std::string& directives, Scheme scheme) : scheme(scheme) {
     WriteConfiguration(directives);
     if (Start()) return;
   }
-  FailWithOutput(Folder(), "nginx");
+  Fail("nginx did not run: {}", process->Output());
 }
 
 std::string Nginx::Url(const std::string& path) const {
@@ -106,20 +77,11 @@ void Nginx::Serve(const std::string& name, const std::string& bytes) const {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-void Nginx::Stop() {
-  if (process == 0) return;
-  kill(process, SIGKILL);
-  waitpid(process, nullptr, 0);
-  process = 0;
-}
-
 void Nginx::MakeCertificate() const {
-  const pid_t openssl =
-      Spawn(Folder(), {"openssl", "req", "-x509", "-nodes", "-newkey", "ed25519", "-subj",
-                       "/CN=loopback", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                       "key.pem", "-out", "certificate.pem"});
-  waitpid(openssl, nullptr, 0);
-  if (!fs::exists(Certificate())) FailWithOutput(Folder(), "openssl");
+  Process openssl(Folder(), {"openssl", "req", "-x509", "-nodes", "-newkey", "ed25519", "-subj",
+                             "/CN=loopback", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                             "key.pem", "-out", "certificate.pem"});
+  if (openssl.Wait() != 0) Fail("openssl did not run: {}", openssl.Output());
 }
 
 void Nginx::WriteConfiguration(const std::string& directives) const {
@@ -133,19 +95,10 @@ void Nginx::WriteConfiguration(const std::string& directives) const {
 
 bool Nginx::Start() {
   // By its full path, because /usr/sbin is not on an ordinary user's PATH.
-  process = Spawn(Folder(),
-                  {"/usr/sbin/nginx", "-p", Folder().c_str(), "-c", "nginx.conf", "-e", "stderr"});
-  const auto deadline = std::chrono::steady_clock::now() + kStartPatience;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (fs::exists(Folder() / "nginx.pid")) return true;  // Written once it is listening.
-    if (waitpid(process, nullptr, WNOHANG) == process) {
-      process = 0;
-      return false;
-    }
-    std::this_thread::sleep_for(2ms);
-  }
-  Stop();
-  return false;
+  process.emplace(Folder(), Process::Command{"/usr/sbin/nginx", "-p", Folder(), "-c", "nginx.conf",
+                                             "-e", "stderr"});
+  // The file is written once it is listening.
+  return process->RunsUntil([this] { return fs::exists(Folder() / "nginx.pid"); });
 }
 
 }  // namespace tg

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/base/temp_folder.h"
+#include "support/process.h"
 
 namespace tg {
 
@@ -34,7 +34,6 @@ class Nginx {
   /// `directives` go inside the server block, and paths in them start from `Folder()`. For https
   /// the server gets a certificate that it signed itself.
   explicit Nginx(const std::string& directives = "", Scheme scheme = Scheme::http);
-  ~Nginx() { Stop(); }
 
   std::string Url(const std::string& path = "/") const;
   const std::filesystem::path& Folder() const { return folder.Path(); }
@@ -42,7 +41,7 @@ class Nginx {
   /// Puts a file where the server finds it as "/" + name.
   void Serve(const std::string& name, const std::string& bytes) const;
   /// Kills the server, which drops its connections.
-  void Stop();
+  void Stop() { process.reset(); }
 
  private:
   void MakeCertificate() const;
@@ -52,7 +51,7 @@ class Nginx {
   TempFolder folder;
   Scheme scheme;
   int port = 0;
-  pid_t process = 0;
+  std::optional<Process> process;
 };
 
 }  // namespace tg

@@ -18,6 +18,7 @@ std::istream& operator>>(std::istream& in, Box& box) { return in >> box.min >> b
 struct Catalogue {
   Catalogue() {
     const std::filesystem::path file = BakedFolder() / "sprites.txt";
+    if (!std::filesystem::exists(file)) Fail("the art has not been baked; ./play.sh does that");
     std::istringstream in(ReadFile(file));
     for (std::string kind; in >> kind;) {
       if (!ReadLine(kind, in)) Fail("{} is damaged; remove it and build again", file.string());

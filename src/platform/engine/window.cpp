@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <chrono>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/render/gl_painter.h"
 #include "platform/render/screen.h"
+#include "platform/render/surface.h"
 
 namespace tg {
 namespace {
@@ -72,6 +74,10 @@ struct Window::Native {
 Window::Window(const std::string& title, Kind kind) : native(std::make_unique<Native>()) {
   const bool real = kind == Kind::real;
   if (!real) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Trying Wayland where it can't be would only make its library complain.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint("SDL_VIDEO_X11_FORCE_EGL", "1");
@@ -98,6 +104,27 @@ Window::Window(const std::string& title, Kind kind) : native(std::make_unique<Na
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Sprite& sprite) {
+  const Surface sheet = AsRgba(Surface(IMG_Load(sprite.sheet->file.c_str())));
+  if (!sheet) Fail("{} is missing or can't be read", sprite.sheet->file.string());
+  const Vec2 pixels = sprite.sheet->pixels;
+  const glm::ivec2 corner = glm::round(glm::min(sprite.uvMin, sprite.uvMax) * pixels);
+  const glm::ivec2 size = glm::round(glm::abs(sprite.uvMax - sprite.uvMin) * pixels);
+
+  // Desktops take colours that are not premultiplied.
+  std::vector<glm::u8vec4> straight;
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    const auto* row = static_cast<const glm::u8vec4*>(sheet->pixels) + y * sheet->pitch / 4;
+    for (const glm::uvec4 pixel : std::span(row + corner.x, size.x)) {
+      straight.emplace_back(glm::min(glm::uvec3(pixel) * 255u / std::max(pixel.a, 1u), 255u),
+                            pixel.a);
+    }
+  }
+  const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32,
+                                                        size.x * 4, SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(native->window, icon.get());
+}
 
 void Window::Run() {
   using Steady = std::chrono::steady_clock;

@@ -8,6 +8,7 @@
 namespace tg {
 
 class GlPainter;
+struct Sprite;
 
 /// How often frames are shown.
 struct FrameRate {
@@ -24,6 +25,8 @@ class Window {
   Window(const std::string& title, Kind kind);
   Window(const Window&) = delete;
   ~Window();
+
+  void SetIcon(const Sprite& sprite);
 
   /// Runs frames at the run's `FrameRate` until the player closes the window. It idles between
   /// them, and rests while it is minimised.

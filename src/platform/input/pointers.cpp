@@ -4,6 +4,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 
@@ -55,9 +56,9 @@ void Collect(Object& object, Vec2 point, int order, std::vector<Hit>& hits) {
 }
 
 void AddColliders(Vec2 screenPoint, std::vector<Object*>& hits) {
-  const auto camera = std::ranges::find(Camera::All(), true, &Camera::world);
-  if (camera == Camera::All().end()) return;
-  const Vec2 point = (*camera)->ScreenToWorld(screenPoint);
+  Camera* camera = Camera::Showing(Scene::Root());
+  if (!camera) return;
+  const Vec2 point = camera->ScreenToWorld(screenPoint);
   std::vector<Collider*> colliders = Physics::OverlapPoint(point);
   std::ranges::stable_sort(colliders, {},
                            [](const Collider* collider) { return collider->Position().z; });

@@ -4,6 +4,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 
 namespace tg {
 namespace {
@@ -19,7 +20,8 @@ Camera* Camera::Showing(const Object& object) {
     const SortingGroup* group = above->Get<SortingGroup>();
     if (group && group->camera) return group->camera;
   }
-  const auto found = std::ranges::find(All(), true, &Camera::world);
+  const auto found = std::ranges::find_if(
+      All(), [](const Camera* camera) { return camera->world && !camera->target; });
   return found == All().end() ? nullptr : *found;
 }
 
@@ -37,19 +39,21 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(PerRun<LiveCameras>(), this); }
 
+Vec2 Camera::Pixels() const { return target ? Vec2(target->Size()) : Screen::Size(); }
+
 Box Camera::View() const {
-  const Vec2 centre = Position(), half(size * Screen::Aspect(), size);
+  const Vec2 centre = Position(), half(size * (Pixels().x / Pixels().y), size);
   return {centre - half, centre + half};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 pixels) const {
   const Box view = View();
-  return view.min + pixels / Screen::Size() * view.Size();
+  return view.min + pixels / Pixels() * view.Size();
 }
 
 Vec2 Camera::WorldToScreen(Vec2 point) const {
   const Box view = View();
-  return (point - view.min) / view.Size() * Screen::Size();
+  return (point - view.min) / view.Size() * Pixels();
 }
 
 }  // namespace tg

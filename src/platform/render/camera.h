@@ -6,6 +6,8 @@
 
 namespace tg {
 
+class Texture;
+
 /// An orthographic view, centred on its object.
 class Camera : public Component {
  public:
@@ -18,6 +20,8 @@ class Camera : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// The size in pixels of what it draws on.
+  Vec2 Pixels() const;
   /// The part of the world that it sees.
   Box View() const;
   Vec2 ScreenToWorld(Vec2 pixels) const;
@@ -28,6 +32,8 @@ class Camera : public Component {
   /// Whether it shows the world, or only the sorting groups that name it.
   bool world = true;
   Color background = kBlack;
+  /// A texture to draw into in place of the screen. It is read back every frame, so keep it small.
+  Handle<Texture> target;
 };
 
 }  // namespace tg

@@ -69,6 +69,31 @@ bool IsOpaque(const Sprite& sprite) {
   return sprite.sheet && !sprite.sheet->atlas && sprite.sheet->file.native().ends_with(".jpg");
 }
 
+void Clear(glm::ivec2 size, Color color) {
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Leaves in a texture whatever `draw` draws.
+void Capture(Texture& texture, const auto& draw) {
+  const glm::ivec2 size = texture.Size();
+  GLuint frame = 0, colors = 0;
+  glGenRenderbuffers(1, &colors);
+  glBindRenderbuffer(GL_RENDERBUFFER, colors);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+  draw();
+  for (int y = 0; y < size.y; ++y) {
+    glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, texture.Row(size.y - 1 - y).data());
+  }
+  glDeleteFramebuffers(1, &frame);
+  glDeleteRenderbuffers(1, &colors);
+}
+
 }  // namespace
 
 GlPainter::GlPainter() : program(LinkProgram()) {
@@ -101,37 +126,43 @@ GlPainter::~GlPainter() {
 
 int GlPainter::DrawScene() {
   drawCalls = 0;
-  const Color background = Camera::All().empty() ? kBlack : Camera::All().front()->background;
-  glViewport(0, 0, Screen::Size().x, Screen::Size().y);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  for (const Camera* camera : Camera::All()) {
-    view = camera->View();
-    drawing.Draw(*camera, *this);
-    Flush();
-  }
+  DrawTargets();
+  DrawScreen();
   return drawCalls;
 }
 
 std::unique_ptr<Texture> GlPainter::DrawToTexture() {
-  const glm::ivec2 size = Screen::Size();
-  GLuint frame = 0, colors = 0;
-  glGenRenderbuffers(1, &colors);
-  glBindRenderbuffer(GL_RENDERBUFFER, colors);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glGenFramebuffers(1, &frame);
-  glBindFramebuffer(GL_FRAMEBUFFER, frame);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
-  DrawScene();
-
-  auto texture = std::make_unique<Texture>(size);
-  for (int y = 0; y < size.y; ++y) {
-    glReadPixels(0, y, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, texture->Row(size.y - 1 - y).data());
-  }
-  glDeleteFramebuffers(1, &frame);
-  glDeleteRenderbuffers(1, &colors);
+  DrawTargets();
+  auto texture = std::make_unique<Texture>(Screen::Size());
+  Capture(*texture, [this] { DrawScreen(); });
   return texture;
+}
+
+void GlPainter::DrawTargets() {
+  for (const Camera* camera : Camera::All()) {
+    if (!camera->target) continue;
+    Capture(*camera->target, [&] {
+      Clear(camera->Pixels(), camera->background);
+      DrawView(*camera);
+    });
+  }
+}
+
+void GlPainter::DrawScreen() {
+  const auto cameras = Camera::All();
+  const auto onScreen = [](const Camera* camera) { return !camera->target; };
+  const auto first = std::ranges::find_if(cameras, onScreen);
+  Clear(Screen::Size(), first == cameras.end() ? kBlack : (*first)->background.WithAlpha(1));
+  for (const Camera* camera : cameras) {
+    if (onScreen(camera)) DrawView(*camera);
+  }
+}
+
+void GlPainter::DrawView(const Camera& camera) {
+  view = camera.View();
+  pixelsPerUnit = camera.Pixels().y / view.Size().y;
+  drawing.Draw(camera, *this);
+  Flush();
 }
 
 void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
@@ -163,8 +194,6 @@ bool GlPainter::Sees(const Box& box) const {
   return IsVisible({place * box.min, place * Vec2(box.max.x, box.min.y), place * box.max,
                     place * Vec2(box.min.x, box.max.y)});
 }
-
-float GlPainter::PixelsPerUnit() const { return Screen::Size().y / view.Size().y; }
 
 bool GlPainter::IsVisible(const std::array<Vec2, 4>& corners) const {
   const Box bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),

@@ -21,7 +21,7 @@ class GlPainter : public Painter, public Tracked {
 
   void Draw(const Sprite& source, const Quad& quad, const Look& look) override;
   bool Sees(const Box& box) const override;
-  float PixelsPerUnit() const override;
+  float PixelsPerUnit() const override { return pixelsPerUnit; }
 
  private:
   struct Vertex {
@@ -36,6 +36,9 @@ class GlPainter : public Painter, public Tracked {
     bool opaque = false;
   };
 
+  void DrawTargets();
+  void DrawScreen();
+  void DrawView(const Camera& camera);
   bool IsVisible(const std::array<Vec2, 4>& corners) const;
   void Flush();
 
@@ -45,6 +48,7 @@ class GlPainter : public Painter, public Tracked {
   std::vector<Vertex> vertices;
   Batch batch;
   Box view;
+  float pixelsPerUnit = 1;
   int drawCalls = 0;
 };
 

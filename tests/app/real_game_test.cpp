@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <glm/gtc/packing.hpp>
+
+#include "platform/base/error.h"
+#include "platform/base/paths.h"
+#include "platform/base/temp_folder.h"
+#include "support/process.h"
+#include "support/virtual_display.h"
+
+namespace tg {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+fs::path ReleaseProgram(const char* name) { return BakedFolder().parent_path() / "release" / name; }
+
+/// Whether two pictures show the same screen, give or take what moves on it.
+bool LookAlike(const Texture& a, const Texture& b) {
+  constexpr size_t kStride = 97;
+  constexpr float kSameColor = 0.1f, kSameShare = 0.8f;
+  if (a.Size() != b.Size()) return false;
+  float same = 0, all = 0;
+  for (size_t i = 0; i < a.Pixels().size(); i += kStride, ++all) {
+    same += glm::distance(Vec3(glm::unpackUnorm4x8(a.Pixels()[i])),
+                          Vec3(glm::unpackUnorm4x8(b.Pixels()[i]))) < kSameColor;
+  }
+  return same / all > kSameShare;
+}
+
+/// The release build as a player starts it, in a home of its own and with no sound device.
+class RealGameTest : public testing::Test {
+ protected:
+  Process Start(const std::string& display,
+                const fs::path& program = ReleaseProgram("tallowgate")) const {
+    return {home.Path(),
+            {"env", "-i", "HOME=" + home.Path().string(), "DISPLAY=" + display,
+             "SDL_AUDIODRIVER=dummy", program}};
+  }
+
+  /// What the title screen should look like, drawn without a window.
+  std::unique_ptr<Texture> Title(const std::string& size) const {
+    const TempFolder shots;
+    Process playtest(shots.Path(), {ReleaseProgram("playtest"), "gallery", ".", "--only",
+                                    "title_screen", "--size", size});
+    if (playtest.Wait() != 0) Fail("playtest failed: {}", playtest.Output());
+    return Texture::Decode(ReadFile(shots.Path() / "title_screen.png"));
+  }
+
+  TempFolder home;
+};
+
+TEST_F(RealGameTest, ShowsTheTitleFollowsTheWindowTakesAClickAndClosesCleanly) {
+  const auto wide = Title("1280x720"), narrow = Title("1024x768");
+  VirtualDisplay display;
+  Process game = Start(display.Name());
+  const auto shows = [&](const Texture& screen) { return LookAlike(*display.Picture(), screen); };
+
+  ASSERT_TRUE(game.RunsUntil([&] { return display.FindWindow("Tallowgate") && display.HasIcon(); }))
+      << game.Output();
+  ASSERT_TRUE(game.RunsUntil([&] { return shows(*wide); })) << game.Output();
+
+  display.Resize(narrow->Size());
+  ASSERT_TRUE(game.RunsUntil([&] { return shows(*narrow); })) << game.Output();
+
+  // The curtain takes clicks until it is quite open, so the first may not count.
+  const Vec2 startButton = Vec2(narrow->Size()) * Vec2(0.5f, 0.11f);
+  EXPECT_TRUE(game.RunsUntil([&] {
+    display.Click(startButton);
+    return !shows(*narrow);
+  }));
+
+  display.Close();
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  const fs::recursive_directory_iterator files(home.Path());
+  EXPECT_TRUE(std::any_of(begin(files), end(files),
+                          [](const fs::path& file) { return file.filename() == "prefs.sqlite"; }));
+}
+
+TEST_F(RealGameTest, WithoutADisplaySaysSoInOneLine) {
+  Process game = Start("");
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_EQ(game.Output(), "Tallowgate: there is no display to open a window on\n");
+}
+
+TEST_F(RealGameTest, WithoutBakedArtSaysWhatToDo) {
+  const fs::path copy = home.Path() / "build/release/tallowgate";
+  fs::create_directories(copy.parent_path());
+  fs::copy_file(ReleaseProgram("tallowgate"), copy);
+  const VirtualDisplay display;
+  Process game = Start(display.Name(), copy);
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(game.Output(), HasSubstr("./play.sh"));
+}
+
+}  // namespace
+}  // namespace tg
