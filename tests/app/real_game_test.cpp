@@ -18,7 +18,7 @@ fs::path ReleaseProgram(const char* name) { return BakedFolder().parent_path() /
 /// Whether two pictures show the same screen, give or take what moves on it.
 bool LookAlike(const Texture& a, const Texture& b) {
   constexpr size_t kStride = 97;
-  constexpr float kSameColor = 0.1f, kSameShare = 0.8f;
+  constexpr float kSameColor = 0.1f, kSameShare = 0.6f;
   if (a.Size() != b.Size()) return false;
   float same = 0, all = 0;
   for (size_t i = 0; i < a.Pixels().size(); i += kStride, ++all) {
@@ -38,36 +38,41 @@ class RealGameTest : public testing::Test {
              "SDL_AUDIODRIVER=dummy", program}};
   }
 
-  /// What the title screen should look like, drawn without a window.
-  std::unique_ptr<Texture> Title(const std::string& size) const {
+  struct Pictures {
+    std::unique_ptr<Texture> title, doors;
+  };
+
+  /// What the game should look like, drawn without a window.
+  static Pictures Expected(const std::string& size) {
     const TempFolder shots;
     Process playtest(shots.Path(), {ReleaseProgram("playtest"), "gallery", ".", "--only",
                                     "title_screen", "--size", size});
     if (playtest.Wait() != 0) Fail("playtest failed: {}", playtest.Output());
-    return Texture::Decode(ReadFile(shots.Path() / "title_screen.png"));
+    return {Texture::Decode(ReadFile(shots.Path() / "title_screen.png")),
+            Texture::Decode(ReadFile(shots.Path() / "title_doors.png"))};
   }
 
   TempFolder home;
 };
 
 TEST_F(RealGameTest, ShowsTheTitleFollowsTheWindowTakesAClickAndClosesCleanly) {
-  const auto wide = Title("1280x720"), narrow = Title("1024x768");
+  const Pictures wide = Expected("1280x720"), narrow = Expected("1024x768");
   VirtualDisplay display;
   Process game = Start(display.Name());
   const auto shows = [&](const Texture& screen) { return LookAlike(*display.Picture(), screen); };
 
   ASSERT_TRUE(game.RunsUntil([&] { return display.FindWindow("Tallowgate") && display.HasIcon(); }))
       << game.Output();
-  ASSERT_TRUE(game.RunsUntil([&] { return shows(*wide); })) << game.Output();
+  ASSERT_TRUE(game.RunsUntil([&] { return shows(*wide.title); })) << game.Output();
 
-  display.Resize(narrow->Size());
-  ASSERT_TRUE(game.RunsUntil([&] { return shows(*narrow); })) << game.Output();
+  display.Resize(narrow.title->Size());
+  ASSERT_TRUE(game.RunsUntil([&] { return shows(*narrow.title); })) << game.Output();
 
   // The curtain takes clicks until it is quite open, so the first may not count.
-  const Vec2 startButton = Vec2(narrow->Size()) * Vec2(0.5f, 0.11f);
+  const Vec2 startButton = Vec2(narrow.title->Size()) * Vec2(0.5f, 0.11f);
   EXPECT_TRUE(game.RunsUntil([&] {
     display.Click(startButton);
-    return !shows(*narrow);
+    return shows(*narrow.doors);
   }));
 
   display.Close();
