@@ -5,6 +5,8 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include <span>
+
 // The libraries think in three dimensions with y upward, so our plane is their x and z.
 
 namespace tg {
@@ -13,6 +15,7 @@ namespace {
 constexpr float kCell = 0.125f;
 constexpr int kSmallestIslandCells = 64;
 constexpr int kMostCorners = 256;
+constexpr float kBeyondAnyMap = 1000;
 
 struct CurrentMap {
   Handle<NavMap> map;
@@ -59,17 +62,31 @@ struct NavMap::Mesh {
     std::array<float, 3> point{};
   };
 
-  /// Widens the search by steps, since most points lie on a polygon already.
-  Place Nearest(Vec2 point) const {
-    Place place{0, Lifted(point)};
-    for (float reach = 0.5f; place.polygon == 0 && reach < 100; reach *= 4) {
-      const float extents[]{reach, 2, reach};
-      query.findNearestPoly(Lifted(point).data(), extents, &filter, &place.polygon,
-                            place.point.data());
+  /// The point nearest to `point` on any of `candidates`.
+  Place NearestOn(std::span<const dtPolyRef> candidates, Vec2 point) const {
+    Place nearest;
+    float least = std::numeric_limits<float>::max();
+    for (const dtPolyRef polygon : candidates) {
+      Place place{polygon};
+      query.closestPointOnPoly(polygon, Lifted(point).data(), place.point.data(), nullptr);
+      const float gap = glm::distance(point, Vec2(place.point[0], place.point[2]));
+      if (gap < least) std::tie(least, nearest) = std::pair(gap, place);
     }
-    return place;
+    return nearest;
   }
 
+  Place Nearest(Vec2 point) const { return NearestOn(everyPolygon, point); }
+
+  /// The point nearest to `point` that can be walked to from `start`.
+  Place NearestReachable(const Place& start, Vec2 point) const {
+    std::vector<dtPolyRef> island(everyPolygon.size());
+    int count = 0;
+    query.findPolysAroundCircle(start.polygon, start.point.data(), kBeyondAnyMap, &filter,
+                                island.data(), nullptr, nullptr, &count, std::ssize(island));
+    return NearestOn(std::span(island).first(count), point);
+  }
+
+  std::vector<dtPolyRef> everyPolygon;
   dtNavMesh polygons;
   dtNavMeshQuery query;
   dtQueryFilter filter;
@@ -104,11 +121,13 @@ void NavMap::Build(const Box& area, const std::function<bool(Vec2)>& isWalkable)
   mesh = std::make_unique<Mesh>();
   Check(dtStatusSucceed(mesh->polygons.init(data, size, DT_TILE_FREE_DATA)));
   Check(dtStatusSucceed(mesh->query.init(&mesh->polygons, 2048)));
+  const dtPolyRef first = mesh->polygons.getPolyRefBase(std::as_const(mesh->polygons).getTile(0));
+  for (int i = 0; i < source->npolys; ++i) mesh->everyPolygon.push_back(first + i);
   PerRun<CurrentMap>().map = this;
 }
 
 std::vector<Vec2> NavMap::FindPath(Vec2 from, Vec2 to) const {
-  const Mesh::Place start = mesh->Nearest(from), end = mesh->Nearest(to);
+  const Mesh::Place start = mesh->Nearest(from), end = mesh->NearestReachable(start, to);
   std::array<dtPolyRef, kMostCorners> corridor{};
   int polygons = 0;
   mesh->query.findPath(start.polygon, end.polygon, start.point.data(), end.point.data(),
