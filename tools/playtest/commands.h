@@ -25,4 +25,10 @@ Report RunScenario(const Options& options, const std::string& file,
 Report Gallery(const Options& options, const std::filesystem::path& folder,
                const std::string& only);
 
+/// Random taps, drags, pinches and keys, in every scene.
+Report RunMonkey(const Options& options, int frames);
+
+/// Times frames with so many enemies kept walking under the fire of 40 towers.
+Report Crowd(const Options& options, int enemies, bool draw);
+
 }  // namespace tg

@@ -37,6 +37,17 @@ int Main(int argc, char** argv) {
   gallery->add_option("folder", folder)->required();
   gallery->add_option("--only", only, "A part of the names of the scripts to play");
 
+  int frames = 20000, enemies = 1000;
+  bool draw = false;
+  command("monkey", "Touches at random", [&] {
+    return RunMonkey(options, frames);
+  })->add_option("--frames", frames);
+
+  CLI::App* crowd =
+      command("crowd", "Times a crowded battle", [&] { return Crowd(options, enemies, draw); });
+  crowd->add_option("--enemies", enemies);
+  crowd->add_flag("--draw", draw, "Times the drawing too");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
