@@ -21,6 +21,15 @@ Report Check();
 Report RunScenario(const Options& options, const std::string& file,
                    const std::filesystem::path& shots);
 
+struct BattleOptions {
+  int world = 1, stage = 1;
+  std::string level = "normal", player = "skilled", progress = "typical";
+};
+
+/// Plays one stage to its end. A save that is given is played as it is, without `progress`.
+Report Battle(const Options& options, const BattleOptions& battle,
+              const std::filesystem::path& shots);
+
 /// Plays those scripts of tools/playtest/gallery/ whose names contain `only`, for their pictures.
 Report Gallery(const Options& options, const std::filesystem::path& folder,
                const std::string& only);

@@ -32,6 +32,16 @@ int Main(int argc, char** argv) {
   run->add_option("file", file, "- for the standard input")->required();
   run->add_option("--shots", folder, "The folder for its pictures");
 
+  BattleOptions fight;
+  CLI::App* battle =
+      command("battle", "Plays a stage to its end", [&] { return Battle(options, fight, folder); });
+  battle->add_option("--world", fight.world);
+  battle->add_option("--stage", fight.stage);
+  battle->add_option("--level", fight.level, "normal, hell or nightmare");
+  battle->add_option("--player", fight.player, "skilled or idle");
+  battle->add_option("--progress", fight.progress, "typical or full");
+  battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
+
   CLI::App* gallery = command("gallery", "Takes a picture of every screen",
                               [&] { return Gallery(options, folder, only); });
   gallery->add_option("folder", folder)->required();

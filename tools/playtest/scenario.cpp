@@ -17,17 +17,15 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
+#include "playtest/named.h"
+#include "playtest/player.h"
+#include "playtest/progress.h"
 
 namespace tg {
 namespace {
 
 constexpr double kPatience = 10, kLongPatience = 900;
 constexpr float kPlacementRadius = 0.6f;
-
-template <Enum E>
-E Named(const std::string& name) {
-  return Value(Node::Scalar(name)).As<E>();
-}
 
 void ReportOverflowingTexts() {
   Scene::Root().ForEachInActiveChildren<Text>([](Text& label) {
@@ -105,6 +103,9 @@ bool Scenario::Play(const std::string& verb, Words& words) {
   } else if (verb == "type") {
     Input::QueueText(words.Take());
     driver.Step(2);
+  } else if (verb == "play") {
+    if (Player(driver, Player::Style::skilled).PlayBattle().result == Player::Result::stuck)
+      Fail("the battle never ended");
   } else if (verb == "restart") {
     driver.Restart();
   } else {
@@ -139,6 +140,11 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
                        : SavePrefs::SetString(key, words.Take());
   } else if (verb == "scene") {
     Scene::LoadNow(words.Take());
+    driver.Step();
+  } else if (verb == "stage") {
+    Stage stage{static_cast<int>(words.Number()), static_cast<int>(words.Number())};
+    if (!words.IsEmpty()) stage.level = Named<GameLevel>(words.Take());
+    EnterStage(stage);
     driver.Step();
   } else if (verb == "spawn") {
     const Template& source = Template::Named(words.Take());

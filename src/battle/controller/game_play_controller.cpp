@@ -90,7 +90,7 @@ void GamePlay_Controller::Win() {
 
 void GamePlay_Controller::GiveExperience(std::function<void()> next) {
   const GamePlay_SpawnEnemies& waves = *GamePlay_SpawnEnemies::Instance();
-  const int bonus = (400 * GameSetup::StageSelected() + 1000) * waves.Wave() / waves.MaxWave();
+  const int bonus = GameSetup::ExpForVictory() * waves.Wave() / waves.MaxWave();
   std::vector<HeroExpGain> gains;
   for (const HeroID id : GameSetup::HeroesUsed()) {
     const HeroDatabase& hero = ResourcesData::Instance().GetHeroDatabase(id);

@@ -16,6 +16,7 @@ constexpr int kGuestStage = 4;
 constexpr HeroID kGuest = HeroID::dazude;
 constexpr std::array kGoldOfFirstStages{1700, 1200, 900};
 constexpr int kUsualGold = 700;
+constexpr int kBaseExp = 1000, kExpPerStage = 400;
 constexpr int kLivesLostForTwoStars = 10;
 
 struct NextBattle {
@@ -63,6 +64,8 @@ int GameSetup::Gold() {
       GameDatas::WorldCurrent() == 1 && stage >= 1 && stage <= std::ssize(kGoldOfFirstStages);
   return early ? kGoldOfFirstStages[stage - 1] : kUsualGold;
 }
+
+int GameSetup::ExpForVictory() { return kBaseExp + kExpPerStage * StageSelected(); }
 
 int GameSetup::GetLostAliveForStageMission(int mission) {
   if (mission == 1) return 0;

@@ -30,6 +30,8 @@ class GameSetup {
   static std::vector<TowerID> TowersUsed();
   /// The battle gold at the start.
   static int Gold();
+  /// What each hero gains by fighting all the waves.
+  static int ExpForVictory();
 
   /// The most lives that may be lost for a mission: 1 is that for three stars, 2 for two.
   static int GetLostAliveForStageMission(int mission);

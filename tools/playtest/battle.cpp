@@ -1,0 +1,53 @@
+#include "playtest/commands.h"
+#include "playtest/named.h"
+#include "playtest/player.h"
+#include "playtest/progress.h"
+
+namespace tg {
+namespace {
+
+constexpr double kSecondsBetweenPictures = 15, kBoardEntrance = 4;
+
+}  // namespace
+
+Report Battle(const Options& options, const BattleOptions& battle,
+              const std::filesystem::path& shots) {
+  const Stage stage{battle.world, battle.stage, Named<GameLevel>(battle.level)};
+  Driver driver(options);
+  if (options.save.empty()) GrantProgress(stage, Named<Progress>(battle.progress));
+  EnterStage(stage);
+  driver.Step();
+
+  Player player(driver, Named<Player::Style>(battle.player));
+  int pictures = 0;
+  const auto takePicture = [&] {
+    driver.Screenshot(shots / fmt::format("battle_{:02}.png", ++pictures));
+  };
+  if (!shots.empty()) {
+    player.onTurn = [&] {
+      if (driver.Frames() * Driver::kFrameSeconds > (pictures + 1) * kSecondsBetweenPictures)
+        takePicture();
+    };
+  }
+  const Player::Outcome outcome = player.PlayBattle();
+  driver.Wait(kBoardEntrance);
+  if (!shots.empty()) takePicture();
+
+  std::vector<std::string> kinds;
+  for (const TowerID kind : outcome.kinds) kinds.push_back(NameOf(kind));
+  return {{"result", NameOf(outcome.result)},
+          {"stars", outcome.stars},
+          {"lives", outcome.lives},
+          {"seconds", std::lround(outcome.seconds)},
+          {"wave", outcome.wave},
+          {"kinds", kinds},
+          {"towers", outcome.towers},
+          {"upgrades", outcome.upgrades},
+          {"branches", outcome.branches},
+          {"hero_moves", outcome.heroMoves},
+          {"rally_moves", outcome.rallyMoves},
+          {"skills", outcome.skills},
+          {"errors", driver.Errors() + (outcome.result == Player::Result::stuck)}};
+}
+
+}  // namespace tg

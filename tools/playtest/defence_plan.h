@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "foundation/data/tower_id.h"
+#include "platform/scene/component.h"
+
+namespace tg {
+
+class TowerPlacement;
+
+/// A new tower, or the next level of one that stands.
+struct Purchase {
+  Handle<TowerPlacement> placement;
+  TowerID kind = TowerID::none;
+  int branch = 0;  ///< 0 for the plain levels.
+  int price = 0;
+};
+
+/// Judges the battle's map as it stands: how well each road is covered, and where gold does the
+/// most good. It goes by roads, ranges and prices, and knows nothing of the waves to come.
+class DefencePlan {
+ public:
+  DefencePlan();
+
+  /// What to buy or save up for next, among the placements that are `open` to a finger.
+  std::optional<Purchase> NextPurchase(const std::function<bool(TowerPlacement&)>& open) const;
+
+  /// The gold's worth of the towers that shoot at a point.
+  float FireAt(Vec3 point) const;
+  /// The point of a land road within `range` of `from` where it pays best to hold enemies up.
+  std::optional<Vec3> BestStand(Vec3 from, float range) const;
+
+ private:
+  struct Road {
+    std::vector<Vec3> points;  ///< Evenly spaced.
+    bool sea = false;
+    float groundCover = 0, airCover = 0;
+  };
+  struct Tower {
+    Vec3 position;
+    TowerID kind;
+    float range;
+    int cost;
+  };
+
+  static Tower TowerOn(const TowerPlacement& placement);
+  static float Cover(const Tower& tower, const Road& road);
+  /// How much safer the roads are with `after` in place of `before`.
+  float Gain(const Tower& before, const Tower& after) const;
+  int CountOf(TowerID kind) const;
+  TowerID KindFor(const TowerPlacement& placement) const;
+  int BranchFor(const TowerPlacement& placement) const;
+
+  std::vector<TowerPlacement*> placements;
+  std::vector<Tower> towers;
+  std::vector<Road> roads;
+};
+
+}  // namespace tg

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "foundation/data/tower_id.h"
+#include "playtest/driver.h"
+
+namespace tg {
+
+class DefencePlan;
+class HeroUISkillElement;
+class TowerHandleElement;
+
+/// Plays the battle that is on the screen. It reads only what a player can see there, and acts only
+/// by touch.
+class Player {
+ public:
+  enum class Style {
+    skilled,
+    idle,  ///< Calls the first wave, and then watches.
+  };
+  enum class Result { victory, defeat, stuck };
+
+  /// How a battle went. Only what the game accepted is counted.
+  struct Outcome {
+    Result result = Result::stuck;
+    int stars = 0, lives = 0, wave = 0;
+    double seconds = 0;
+    std::set<TowerID> kinds;
+    int towers = 0, upgrades = 0, branches = 0;
+    int heroMoves = 0, rallyMoves = 0, skills = 0;
+  };
+
+  Player(Driver& driver, Style style) : driver(driver), style(style) {}
+
+  /// Plays until the board of victory or defeat opens, and leaves that open.
+  Outcome PlayBattle();
+
+  /// Runs between its moves, for whoever is watching.
+  std::function<void()> onTurn;
+
+ private:
+  void TakeTurn();
+  void CallWave();
+
+  /// Says whether it bought something.
+  bool Buy(const DefencePlan& plan);
+  void Confirm(const TowerHandleElement* button);
+
+  void CastSkill(const HeroUISkillElement& button);
+  void LeadHero(const Object& portrait, const Object& hero, const DefencePlan& plan);
+  void LeadSquads(const DefencePlan& plan);
+  void LeadRobots(const DefencePlan& plan);
+  /// Drags from a unit, a portrait or a skill to a point of the field, if a finger can.
+  bool Order(const Object& source, Vec2 point);
+  /// Pans the map, if need be, until a point of it is on the screen and clear of the interface.
+  bool Reveal(Vec2 point);
+
+  Driver& driver;
+  Style style;
+  Outcome outcome;
+  bool started = false;
+};
+
+}  // namespace tg
