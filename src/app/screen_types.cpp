@@ -5,6 +5,9 @@
 #include "screens/hud/battle_displays.h"
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
+#include "screens/menu/board_select_stage.h"
+#include "screens/menu/game_menu_controller.h"
+#include "screens/menu/stage_map.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
@@ -16,10 +19,12 @@ namespace tg {
 void RegisterScreenTypes() {
   Register<BoardDefeat>();
   Register<BoardHeroExp>();
+  Register<BoardSelectStage>();
   Register<BoardVictory>();
   Register<ButtonSpeedGame>();
   Register<EndGameAnimate>();
   Register<EnemiesCountDisplay>();
+  Register<GameMenu_Controller>();
   Register<GameStart_Controller>();
   Register<GoldDisplay>();
   Register<HealthDisplay>();
@@ -28,9 +33,14 @@ void RegisterScreenTypes() {
   Register<HeroUIElement>();
   Register<HeroUISkillElement>();
   Register<LevelNode>();
+  Register<PriorityEnemyDisplay>();
   Register<SellTowerButton>();
+  Register<StageLevel>();
   Register<StageMissionElement>();
   Register<StageMissions>();
+  Register<StageTargetElement>();
+  Register<StageTargetLevelElement>();
+  Register<StageTargetManager>();
   Register<Star>();
   Register<StarPoping>();
   Register<TowerBuilderElement>();
@@ -44,6 +54,7 @@ void RegisterScreenTypes() {
   Register<WaveDisplay>();
   Register<WaveNotification>();
   Register<WindDisplay>();
+  Register<World>();
 }
 
 }  // namespace tg

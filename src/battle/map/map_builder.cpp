@@ -1,5 +1,7 @@
 #include "battle/map/map_builder.h"
 
+#include <algorithm>
+
 #include "battle/map/map.h"
 #include "battle/map/stage_maps.h"
 #include "foundation/save/game_datas.h"
@@ -102,6 +104,23 @@ const Template& MapTemplate(const std::string& name, const MapLayout& layout) {
   map.items.push_back(
       Group("with", {Field("ground", name), Field("ambience", layout.theme->ambience)}));
   return Template::FromNode(std::move(map), "Map");
+}
+
+const Template& MapPictureTemplate(const std::string& name, const MapLayout& layout) {
+  std::vector<Node> parts;
+  const auto lay = [&](std::string_view sprite, Vec2 point) {
+    parts.push_back(Group(std::to_string(parts.size()),
+                          {Standing(point), Group("SpriteRenderer", {Field("sprite", sprite)})}));
+  };
+  lay(name, Vec2(0));
+  for (const auto& placement : layout.placements) lay("scenery/plot", placement.position);
+  // The interface draws in the order of its objects, whatever their depth.
+  auto props = layout.scenery;
+  std::ranges::sort(props, std::greater(), [](const auto& prop) { return prop.position.y; });
+  for (const auto& prop : props) {
+    if (!prop.kind->flat) parts.push_back(PropObject(prop, parts.size()));
+  }
+  return Template::FromNode(Holding("Picture", std::move(parts)), "Picture");
 }
 
 void GamePlay_LoadMap::OnStart() {

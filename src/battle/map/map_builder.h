@@ -12,6 +12,9 @@ class MapLayout;
 /// `name` is that of the map's file.
 const Template& MapTemplate(const std::string& name, const MapLayout& layout);
 
+/// A map with nothing alive in it, to be shown in the interface: ground, plots and scenery.
+const Template& MapPictureTemplate(const std::string& name, const MapLayout& layout);
+
 /// Puts the map of the selected stage into the battle.
 class GamePlay_LoadMap : public Component {
  public:

@@ -11,6 +11,7 @@ class Text;
 
 namespace SceneName {
 
+inline constexpr std::string_view Start = "GameStart";
 inline constexpr std::string_view Play = "GamePlay";
 inline constexpr std::string_view Menu = "GameMenu";
 
