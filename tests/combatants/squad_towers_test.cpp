@@ -39,16 +39,6 @@ class SquadTowerTest : public TowerTest {
     unit.Require<Object_TakeDamage>()->TakeDamage(*Damager::Make(damage, nullptr));
   }
 
-  static void Finger(Touch::Phase phase, Vec2 world) {
-    Input::Queue({0, Camera::Showing(Scene::Root())->WorldToScreen(world), phase});
-    Step(3);
-  }
-
-  static void Tap(Vec2 world) {
-    Finger(Touch::Phase::down, world);
-    Finger(Touch::Phase::up, world);
-  }
-
   static Vec2 Chest(const SquadTower_Attack& squad) {
     return Vec2(squad.Units()[0]->Position()) + Vec2(0, 0.35f);
   }

@@ -13,6 +13,8 @@
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
 #include "foundation/util/extensions.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "support/game_test.h"
 
@@ -59,6 +61,16 @@ class TowerTest : public GameTest {
   static Object_Data& Health(const Object& unit) { return *unit.Require<Object_Data>(); }
   static float Lost(const Object& unit) { return Health(unit).HpMax() - Health(unit).HpCurrent(); }
   static Character_Affect& Status(const Object& unit) { return *unit.Require<Character_Affect>(); }
+
+  static void Finger(Touch::Phase phase, Vec2 world) {
+    Input::Queue({0, Camera::Showing(Scene::Root())->WorldToScreen(world), phase});
+    Step(3);
+  }
+
+  static void Tap(Vec2 world) {
+    Finger(Touch::Phase::down, world);
+    Finger(Touch::Phase::up, world);
+  }
 
   template <class T>
   static int Count() {

@@ -1,11 +1,34 @@
 #include <iostream>
 #include <sstream>
 
+#include "foundation/data/map_database.h"
+#include "foundation/data/resources_data.h"
+#include "foundation/save/game_datas.h"
+#include "foundation/save/game_setup.h"
 #include "platform/base/paths.h"
+#include "platform/scene/scene.h"
 #include "playtest/commands.h"
 #include "playtest/scenario.h"
 
 namespace tg {
+
+namespace {
+
+/// Returns the number of errors.
+int PictureMaps(const Options& options, const std::filesystem::path& folder, int& pictures) {
+  Driver driver(options);
+  for (const MapDatabase* map : ResourcesData::Instance().MapDatabases()) {
+    GameDatas::SetWorldCurrent(map->world);
+    GameSetup::SetStageSelected(map->stage);
+    Scene::LoadNow("GamePlay");
+    driver.Wait(4);
+    driver.Screenshot(folder / fmt::format("map_{}_{:02}.png", map->world, map->stage));
+    ++pictures;
+  }
+  return driver.Errors();
+}
+
+}  // namespace
 
 Report RunScenario(const Options& options, const std::string& file,
                    const std::filesystem::path& shots) {
@@ -29,6 +52,8 @@ Report Gallery(const Options& options, const std::filesystem::path& folder,
     pictures += report["pictures"].get<int>();
     errors += report["errors"].get<int>();
   }
+  if (std::string_view("maps").find(only) != std::string::npos)
+    errors += PictureMaps(options, folder, pictures);
   return {{"pictures", pictures}, {"errors", errors}};
 }
 

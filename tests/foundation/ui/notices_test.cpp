@@ -1,9 +1,11 @@
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/save/game_datas.h"
+#include "foundation/save/game_purchaser.h"
 #include "foundation/ui/board_uis.h"
 #include "foundation/ui/count_down.h"
 #include "foundation/ui/game_layout.h"
 #include "foundation/ui/notice_node.h"
+#include "foundation/ui/reward_list.h"
 #include "foundation/ui/template_preview.h"
 #include "foundation/ui/text_icon.h"
 #include "platform/ui/text.h"
@@ -49,6 +51,31 @@ TEST_F(NoticesTest, AgreeingMayAskAgainAndCancellingRunsNothing) {
   EXPECT_EQ(screen.Find("Question")->Get<Text>()->GetText(), "Really?");
   Tap(Middle(*screen.Find("Cancel")));
   EXPECT_FALSE(ran || Popup_UIs::IsPopupOpening());
+}
+
+TEST_F(NoticesTest, APurchaseIsPaidInFullOrOffersTheShop) {
+  int bought = 0;
+  GameDatas::SetCrystal(50);
+  GamePurchaser::UseCrystal(50, [&] { ++bought; });
+  EXPECT_EQ(GameDatas::Crystal(), 0);
+  EXPECT_FALSE(screen.Find("PopupConfirm")->IsActive());
+
+  GameDatas::SetGem(49);
+  GamePurchaser::UseGem(50, [&] { ++bought; });
+  EXPECT_EQ(GameDatas::Gem(), 49);
+  EXPECT_TRUE(screen.Find("PopupConfirm")->IsActive());
+  EXPECT_EQ(bought, 1);
+}
+
+TEST_F(NoticesTest, AReusedRewardListShowsEachGiftWithItsOwnTemplateAndInOrder) {
+  RewardList& list = *Add("{Rect: , RewardList: }").Require<RewardList>();
+  list.Setup(std::vector<Gift>{{GiftID::crystal, 1}, {GiftID::gem, 2}, {GiftID::gem, 3}});
+  list.Setup(std::vector<Gift>{{GiftID::gem, 4}, {GiftID::crystal, 5}});
+  std::vector<std::string> shown;
+  list.Owner().ForEachInActiveChildren<GiftPreview>([&](GiftPreview& preview) {
+    shown.push_back(fmt::format("{} {}", preview.gift.count, preview.Owner().Name()));
+  });
+  EXPECT_THAT(shown, ElementsAre("4 gem", "5 crystal"));
 }
 
 TEST_F(NoticesTest, TheBusyOverlayBlocksTapsAndTheBackKey) {
