@@ -26,11 +26,15 @@
 #include "battle/effects/telepot.h"
 #include "battle/effects/tombstone_revival.h"
 #include "battle/effects/visual_tools.h"
+#include "battle/farm/field.h"
+#include "battle/farm/seed_table.h"
 #include "battle/map/map.h"
 #include "battle/map/map_builder.h"
 #include "battle/map/map_fixtures.h"
+#include "battle/map/obstacle.h"
 #include "battle/map/path_road.h"
 #include "battle/map/scene_object_manager.h"
+#include "battle/map/trees.h"
 #include "battle/map/wind_manager.h"
 #include "battle/movement/chase_movement.h"
 #include "battle/movement/enemy_motor.h"
@@ -67,8 +71,10 @@ void RegisterBattleTypes() {
   Register<DirectLine>();
   Register<DirectManager>();
   Register<DirectShowEnemies>();
+  Register<DrawerElement>();
   Register<EnemyItem>();
   Register<Enemy_Motor>();
+  Register<Field>();
   Register<Fish>();
   Register<GamePlay_Controller>();
   Register<GamePlay_Data>();
@@ -88,6 +94,7 @@ void RegisterBattleTypes() {
   Register<Map>();
   Register<ObjectEffectManager>();
   Register<ObjectManager>();
+  Register<ObjectMap_Destroyed>();
   Register<ObjectRange>();
   Register<ObjectSkel_Destroyed>();
   Register<ObjectStartOnScene>();
@@ -100,11 +107,14 @@ void RegisterBattleTypes() {
   Register<ParticleTimer>();
   Register<PathMovement>();
   Register<PathRoad>();
+  Register<Plant>();
   Register<Position2DAnchor>();
   Register<RangePlanRotation>();
   Register<RangeScaler>();
   Register<RoadNode>();
   Register<SceneObjectManager>();
+  Register<SeedElement>();
+  Register<SeedTable>();
   Register<Snow>();
   Register<TargetMovement>();
   Register<Telepot>();
@@ -112,6 +122,9 @@ void RegisterBattleTypes() {
   Register<TowerPlacement>();
   Register<TowerPlacementBuilder>();
   Register<TrailReset>();
+  Register<TreeIdleRandom>();
+  Register<TreeSkinRandom>();
+  Register<Tree_TakeDamage>();
   Register<UpdateUV>();
   Register<Vibrator>();
   Register<WindManager>();

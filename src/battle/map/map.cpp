@@ -58,6 +58,7 @@ void Map::OnCreate() {
   }
   for (PathRoad* road : pathParent->AllInChildren<PathRoad>()) {
     const Lanes& lanes = allPaths[static_cast<int>(road->pathType)].emplace_back(road->GetPath());
+    if (!road->exits) continue;
     PoolingManager::GetObjectPooled(*endPath, Owner())
         .SetPosition(Extensions::GetPositionAtDistance(lanes[0].Points(),
                                                        lanes[0].Length() - kMarkerBeforeEnd));

@@ -48,7 +48,7 @@ Node RoadObject(const MapLayout::Road& road) {
   Node object = Holding(road.name, std::move(nodes));
   object.items.push_back(
       Group("PathRoad", {Field("radius", road.LaneRadius()), Field("countLand", road.lanes),
-                         Field("pathType", NameOf(road.kind))}));
+                         Field("pathType", NameOf(road.kind)), Field("exits", !road.teleport)}));
   return object;
 }
 
@@ -77,6 +77,15 @@ Node PropObject(const MapLayout::Prop& prop, int number) {
        with, Standing(prop.position), Field("scale", prop.scale), Field("flipped", prop.flipped)});
 }
 
+Node PortalObject(const MapLayout::Road& road, const MapLayout::Road& onward) {
+  const Vec2 entry = road.Nodes().back();
+  const Vec3 way = Extensions::ToPos2D(onward.Nodes().front()) - Extensions::ToPos2D(entry);
+  return Group(
+      "Portal of " + road.name,
+      {Field("extends", "map/portal"), Standing(entry),
+       Group("with", {Field("road", onward.name), Numbers("exit", {way.x, way.y, way.z})})});
+}
+
 Node LivingObject(Node object) {
   Node* position = object.Find("position");
   if (position && position->items.size() == 2) *position = Standing(Value(*position).As<Vec2>());
@@ -96,6 +105,9 @@ const Template& MapTemplate(const std::string& name, const MapLayout& layout) {
     if (!prop.kind->flat) scenery.push_back(PropObject(prop, scenery.size()));
   }
   for (const Node& object : layout.objects.items) objects.push_back(LivingObject(object));
+  for (const auto& road : layout.roads) {
+    if (road.teleport) objects.push_back(PortalObject(road, layout.roads[*road.teleport]));
+  }
 
   Node map = Holding("Map", {Holding("Roads", roads), Holding("Placements", placements),
                              Holding("HeroPoints", heroPoints), Holding("Scenery", scenery),

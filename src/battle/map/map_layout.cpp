@@ -49,6 +49,7 @@ MapLayout::MapLayout(const Node& file, const MapStyles& styles) {
   fields.Optional("seed", seed);
   each("roads", [&](const Value& item) { ReadRoad(item); });
   fields.Check(!roads.empty(), "a map needs a road");
+  LinkPortals(fields);
   each("patches", [&](const Value& item) { ReadPatch(item); });
   each("placements", [&](const Value& item) { ReadPlacement(item); });
   fields.Required("heroes", heroPoints);
@@ -74,6 +75,7 @@ void MapLayout::ReadRoad(const Value& value) {
   fields.Optional("kind", road.kind);
   fields.Optional("lanes", road.lanes);
   fields.Optional("paved", road.paved);
+  fields.Optional("teleport", road.teleport);
 
   if (const std::optional<Value> other = fields.Take("leaves")) {
     const auto [nodes, fork] = Junction(roads, *other, controls.front());
@@ -92,6 +94,18 @@ void MapLayout::ReadRoad(const Value& value) {
 
   if (road.kind == PathType::sea) patches.push_back({Terrain::water, road.shape});
   roads.push_back(std::move(road));
+}
+
+void MapLayout::LinkPortals(Fields& fields) {
+  for (const Road& road : roads) {
+    if (!road.teleport) continue;
+    const size_t index = *road.teleport;
+    fields.Check(index < roads.size() && &roads[index] != &road, "'teleport' names another road");
+    const Road& onward = roads[index];
+    fields.Check(onward.kind == road.kind && onward.lanes >= road.lanes,
+                 "a portal leads to a road of the same kind, with no fewer lanes");
+    objectPositions.insert(objectPositions.end(), {road.Nodes().back(), onward.Nodes().front()});
+  }
 }
 
 void MapLayout::ReadPatch(const Value& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@ class MapLayout {
     int lanes = 3;
     bool paved = false;
     bool lanterns = false;
+    std::optional<int> teleport;  ///< The road at whose start a portal at its end comes out.
     MapShape shape;
   };
 
@@ -91,6 +93,7 @@ class MapLayout {
 
  private:
   void ReadRoad(const Value& value);
+  void LinkPortals(Fields& fields);
   void ReadPatch(const Value& value);
   void ReadPlacement(const Value& value);
   void ReadObjects(const Value& value);

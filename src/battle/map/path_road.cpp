@@ -28,6 +28,7 @@ void PathRoad::Describe(Fields& fields) {
   fields.Optional("radius", radius);
   fields.Optional("countLand", countLand);
   fields.Optional("pathType", pathType);
+  fields.Optional("exits", exits);
 }
 
 const Lanes& PathRoad::GetPath() {

@@ -24,6 +24,7 @@ class PathRoad : public Component {
   const Lanes& GetPath();
 
   PathType pathType = PathType::road;
+  bool exits = true;  ///< Not so for a road that ends in a portal.
 
  private:
   Lanes LoadRoad() const;

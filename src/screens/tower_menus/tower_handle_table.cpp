@@ -3,7 +3,7 @@
 #include "battle/controller/game_play_data.h"
 #include "battle/placement/tower_placement.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/util/camera_manager.h"
+#include "foundation/ui/hover_over.h"
 #include "foundation/util/phase_input.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect.h"
@@ -34,14 +34,7 @@ void TowerHandleTable::OnFrame() {
   if (Input::IsDown() && !justOpened && !PhaseInput::IsPointerOverObject(Owner())) Free();
 }
 
-// Near an edge it moves inward, so that every button stays on the screen.
-void TowerHandleTable::OnLateFrame() {
-  const Vec2 over =
-      PositionChanger::Change(target->Center(), CameraManager::kMain, CameraManager::kUi);
-  const Box view = CameraManager::GetCamera(CameraManager::kUi).View();
-  const Vec2 half = Require<Rect>()->Size() / (2 * kArtUnits);
-  Owner().SetPosition(glm::max(glm::min(over, view.max - half), view.min + half));
-}
+void TowerHandleTable::OnLateFrame() { HoverOver(*Require<Rect>(), target->Center()); }
 
 void TowerHandleTable::Setup(TowerPlacement* placement) {
   if (locked) return;
