@@ -45,7 +45,7 @@ class SeedTable : public Component, public IPopup {
   Handle<Rect> board;
   ElementStruct<SeedElement> seedStruct;
   Handle<Field> field;
-  int64_t openedOn = 0;
+  int64_t openedOn = -1;
 };
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #include "foundation/ui/hover_over.h"
 
 #include "foundation/util/camera_manager.h"
+#include "platform/assets/sprite.h"
 #include "platform/ui/rect.h"
 
 namespace tg {
