@@ -6,8 +6,11 @@
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
 #include "screens/menu/board_select_stage.h"
+#include "screens/menu/board_world_map.h"
+#include "screens/menu/effect_manager.h"
 #include "screens/menu/game_menu_controller.h"
 #include "screens/menu/stage_map.h"
+#include "screens/menu/world_rewards.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
@@ -21,7 +24,11 @@ void RegisterScreenTypes() {
   Register<BoardHeroExp>();
   Register<BoardSelectStage>();
   Register<BoardVictory>();
+  Register<BoardWorldMap>();
+  Register<BonusEffect>();
   Register<ButtonSpeedGame>();
+  Register<EffectManager>();
+  Register<EffectMove>();
   Register<EndGameAnimate>();
   Register<EnemiesCountDisplay>();
   Register<GameMenu_Controller>();
@@ -33,6 +40,7 @@ void RegisterScreenTypes() {
   Register<HeroUIElement>();
   Register<HeroUISkillElement>();
   Register<LevelNode>();
+  Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
   Register<SellTowerButton>();
   Register<StageLevel>();
@@ -55,6 +63,9 @@ void RegisterScreenTypes() {
   Register<WaveNotification>();
   Register<WindDisplay>();
   Register<World>();
+  Register<WorldAnimate>();
+  Register<WorldMapElement>();
+  Register<WorldRewardElement>();
 }
 
 }  // namespace tg
