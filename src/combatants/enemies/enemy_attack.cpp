@@ -1,6 +1,7 @@
 #include "combatants/enemies/enemy_attack.h"
 
 #include "battle/combat/tracks.h"
+#include "battle/map/map_layout.h"
 #include "battle/movement/path_movement.h"
 #include "foundation/util/extensions.h"
 #include "platform/animation/skeleton.h"
@@ -26,7 +27,9 @@ void Enemy_Attack::OnCreate() {
 }
 
 bool Enemy_Attack::CanAttack() const {
-  return Object_Attack::CanAttack() && movement->distanceCurrent > kPeacefulStretch;
+  // A thrower that halted beyond the field, where nobody can walk, would never be reached.
+  return Object_Attack::CanAttack() && movement->distanceCurrent > kPeacefulStretch &&
+         kMapView.Contains(Vec2(Position()));
 }
 
 bool Enemy_Attack::InBattle() const {
