@@ -120,6 +120,13 @@ TEST_F(GreenmarchEnemyTest, NoneAttacksOnTheFirstStretchOfTheRoad) {
   EXPECT_NEAR(Walked(troll), 1.6, 0.1);
 }
 
+TEST_F(GreenmarchEnemyTest, NoneAttacksFromBeyondTheField) {
+  Object& troll = Send(enemy17);
+  EXPECT_TRUE(troll.Require<Base_Attack>()->CanAttack());
+  troll.SetPosition(Vec2(0, -5.5));
+  EXPECT_FALSE(troll.Require<Base_Attack>()->CanAttack());
+}
+
 TEST_F(GreenmarchEnemyTest, TheDrummerSpursOnThoseNearHimForAWhile) {
   const Object &drummer = Stand(enemy7, {0, 0}), &near = Stand(enemy0, {2.5, 0}),
                &far = Stand(enemy0, {4, 0});
