@@ -28,6 +28,12 @@
 #include "battle/effects/visual_tools.h"
 #include "battle/farm/field.h"
 #include "battle/farm/seed_table.h"
+#include "battle/items/bamboo.h"
+#include "battle/items/item_buffs.h"
+#include "battle/items/item_drag.h"
+#include "battle/items/item_drop.h"
+#include "battle/items/item_effects.h"
+#include "battle/items/sunflower.h"
 #include "battle/map/map.h"
 #include "battle/map/map_builder.h"
 #include "battle/map/map_fixtures.h"
@@ -53,6 +59,8 @@ namespace tg {
 void RegisterBattleTypes() {
   Register<AllyGetMovement>();
   Register<AllyObjectDrag>();
+  Register<Bamboo>();
+  Register<BambooBush>();
   Register<Blood>();
   Register<CameraFit>();
   Register<CameraVibrate>();
@@ -91,6 +99,18 @@ void RegisterBattleTypes() {
   Register<HeroUIGetMovement>();
   Register<IceRoad>();
   Register<IndicativeTargetCatcher>();
+  Register<ItemBamboo>();
+  Register<ItemBambooDrag>();
+  Register<ItemDrop>();
+  Register<ItemHealth>();
+  Register<ItemMeteor>();
+  Register<ItemMushroom>();
+  Register<ItemPowerBuff>();
+  Register<ItemRangeBuff>();
+  Register<ItemSnapDrag>();
+  Register<ItemSpaceTunnel>();
+  Register<ItemSpawner>();
+  Register<ItemSpeedAttackBuff>();
   Register<Map>();
   Register<ObjectEffectManager>();
   Register<ObjectManager>();
@@ -116,6 +136,11 @@ void RegisterBattleTypes() {
   Register<SeedElement>();
   Register<SeedTable>();
   Register<Snow>();
+  Register<SpaceTunnelMouth>();
+  Register<SunFlowerClove>();
+  Register<Sunflower>();
+  Register<SunflowerCloveDrag>();
+  Register<SunflowerSkin>();
   Register<TargetMovement>();
   Register<Telepot>();
   Register<TombstoneRevival>();

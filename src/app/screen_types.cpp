@@ -11,6 +11,9 @@
 #include "screens/menu/game_menu_controller.h"
 #include "screens/menu/stage_map.h"
 #include "screens/menu/world_rewards.h"
+#include "screens/hud/item_element.h"
+#include "screens/hud/item_table.h"
+#include "screens/hud/item_tray.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
@@ -39,6 +42,11 @@ void RegisterScreenTypes() {
   Register<HeroLevelDisplay>();
   Register<HeroUIElement>();
   Register<HeroUISkillElement>();
+  Register<ItemElement>();
+  Register<ItemFreeElement>();
+  Register<ItemFreeTable>();
+  Register<ItemTable>();
+  Register<ItemTray>();
   Register<LevelNode>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
