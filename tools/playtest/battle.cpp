@@ -47,7 +47,7 @@ Report Battle(const Options& options, const BattleOptions& battle,
           {"hero_moves", outcome.heroMoves},
           {"rally_moves", outcome.rallyMoves},
           {"skills", outcome.skills},
-          {"errors", driver.Errors() + (outcome.result == Player::Result::stuck)}};
+          {"errors", driver.Errors()}};
 }
 
 }  // namespace tg

@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kRoadStep = 0.4f;
 constexpr Vec2 kHalfField{8.4f, 4.4f};  ///< Roads begin and end beyond it.
-/// A tower's strength is taken to be its cost to this power: upgrades give a little less for the
+/// A tower's strength is taken to be its cost to this power: upgrades give less for the
 /// gold than new towers, and so go to the best placements.
-constexpr float kReturnOnGold = 0.85f;
+constexpr float kReturnOnGold = 0.55f;
 /// The cover that a bare road counts as having. The smaller, the more a neglected road matters.
 constexpr float kBareCover = 300;
 constexpr float kAirWeight = 0.4f;

@@ -17,6 +17,7 @@
 #include "combatants/heroes/hero_skill.h"
 #include "combatants/towers/squad_towers.h"
 #include "foundation/util/extensions.h"
+#include "platform/base/log.h"
 #include "platform/input/pointers.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -30,7 +31,7 @@
 namespace tg {
 namespace {
 
-constexpr double kLongestBattle = 3600;
+constexpr double kLongestBattle = 1800;
 constexpr double kTurnSeconds = 0.5, kRingSeconds = 0.3;
 constexpr float kWholeMap = 100;
 constexpr float kNearEnough = 0.8f;  ///< No order is given for a shorter walk.
@@ -98,6 +99,18 @@ bool IsRingOpen() {
   return TowerBuilderTable::Instance()->Target() || TowerUpgraderTable::Instance()->Target();
 }
 
+/// Logs what a battle that never ended was waiting for.
+void ReportStall() {
+  const GamePlay_SpawnEnemies& waves = *GamePlay_SpawnEnemies::Instance();
+  Log::Error("the battle is stuck in wave {}, with {} enemies and {} bosses counted", waves.Wave(),
+             waves.EnemiesCount(), waves.SpecialEnemiesCount);
+  for (const Enemy_Data* enemy : Scene::Root().AllInChildren<Enemy_Data>()) {
+    if (!enemy->Owner().IsActiveInScene()) continue;
+    Log::Error("{} stands at {:.1f} {:.1f} with {:.0f} health", enemy->Owner().Name(),
+               enemy->Position().x, enemy->Position().y, enemy->HpCurrent());
+  }
+}
+
 }  // namespace
 
 Player::Outcome Player::PlayBattle() {
@@ -113,6 +126,7 @@ Player::Outcome Player::PlayBattle() {
     if (Driver::Find("BoardVictory")) outcome.result = Result::victory;
     if (Driver::Find("BoardDefeat")) outcome.result = Result::defeat;
   }
+  if (outcome.result == Result::stuck) ReportStall();
   outcome.lives = GamePlay_Data::Instance()->Health();
   outcome.wave = GamePlay_SpawnEnemies::Instance()->Wave();
   if (outcome.result == Result::victory)

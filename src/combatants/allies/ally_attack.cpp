@@ -13,6 +13,8 @@ namespace {
 
 // So that a fighter is drawn in front of its foe.
 constexpr float kStepForward = 0.1f;
+// How far short of its spot it may be stopped, by a rock or the water, and still strike.
+constexpr float kLunge = 0.4f;
 
 }  // namespace
 
@@ -51,8 +53,11 @@ void Ally_Attack::Attack(Object& chosen) {
   const float reach = FindTarget::RadiusOf(chosen) + RangeToAttack();
   const Vec3 spot = melee ? foe - Vec3(reach * glm::sign(foe.x - Position().x), kStepForward, 0)
                           : MoveTowards(foe, Position(), reach);
-  motor->SetDestination(spot, [this](bool arrived) {
-    if (arrived) CallAttack();
+  motor->SetDestination(spot, [this, spot](bool arrived) {
+    if (arrived || PlaneDistance(Position(), spot) <= kLunge) return CallAttack();
+    // It lets go of a foe that it can't get at, or the two would wait for each other for ever.
+    SetTargetCurrent(nullptr);
+    ReturnIdle();
   });
 }
 
