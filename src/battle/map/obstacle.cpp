@@ -5,6 +5,7 @@
 #include "battle/combat/object_take_damage.h"
 #include "battle/controller/game_play_data.h"
 #include "battle/effects/particle_tools.h"
+#include "battle/items/item_drop.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/item_database.h"
 #include "foundation/data/resources_data.h"
@@ -60,7 +61,9 @@ void ObjectMap_Destroyed::SpawnItems() const {
   }
   if (counted.empty()) return;
   const ItemDatabase* item = Extensions::RandomValue(counted);
-  PoolingManager::GetObjectPooled(*item->itemDrop, element->Position());
+  ItemDrop& drop = PoolingManager::Take<ItemDrop>(*item->itemDrop, element->Position());
+  drop.database = item;
+  drop.Init();
 }
 
 void ObjectMap_Destroyed::PayGold() const {

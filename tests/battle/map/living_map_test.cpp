@@ -8,6 +8,7 @@
 #include "battle/map/stage_maps.h"
 #include "battle/movement/enemy_motor.h"
 #include "combatants/allies/ally_controller.h"
+#include "foundation/data/item_database.h"
 #include "foundation/data/plant_database.h"
 #include "foundation/save/game_datas.h"
 #include "platform/animation/skeleton.h"
@@ -84,6 +85,21 @@ TEST_F(LivingMapTest, EveryKindOfAttackerCanBreakAnObstacle) {
     Tap(rock);
     EXPECT_TRUE(WaitUntil([&] { return !rock.IsActive(); })) << NameOf(kind);
   }
+}
+
+TEST_F(LivingMapTest, TheFirstObstacleEverBrokenGivesOneCountedItem) {
+  const auto owned = [] {
+    int count = 0;
+    for (const ItemDatabase* item : ResourcesData::Instance().ItemDatabases()) {
+      if (!item->free) count += item->Quantity();
+    }
+    return count;
+  };
+  Enter("Bush: {extends: map/bush, position: [1.6, 0]}");
+  const int before = owned();
+  Map::GetObjectMap("Bush").Require<Object_TakeDamage>()->Execution();
+  Wait(4);
+  EXPECT_EQ(owned(), before + 1);
 }
 
 TEST_F(LivingMapTest, TheChanceOfAnItemFallsToAFloor) {
