@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "battle/combat/object_take_damage.h"
 #include "battle/movement/enemy_motor.h"
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
@@ -154,6 +155,13 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
     Object& enemy = GamePlay_SpawnEnemies::Instance()->Send(Named<EnemyID>(words.Take()), 0, 0);
     Enemy_Motor& motor = *enemy.Require<Enemy_Motor>();
     motor.SetPath(*motor.GetDatas().path, 0, words.Number());
+  } else if (verb == "wave") {
+    GamePlay_SpawnEnemies::Instance()->SetWave(static_cast<int>(words.Number()));
+  } else if (verb == "fell") {
+    const std::string path = words.Take();
+    const Object* victim = Driver::Find(path);
+    if (!victim) Fail("there is no '{}'", path);
+    victim->Require<Object_TakeDamage>()->Execution();
   } else if (verb == "tower") {
     const Vec2 point{words.Number(), words.Number()};
     const TowerID kind = Named<TowerID>(words.Take());

@@ -14,7 +14,7 @@ inline constexpr int kActionTrack = 2;  ///< The special action of an enemy, a p
 inline constexpr int kSkillTrack = 3;   ///< A hero's aimed skill.
 inline constexpr int kDeathTrack = 5;
 
-/// Calls `then` on every event of one clip of the skeleton at or below the listener's object.
+/// Calls `then` on every event of one clip of the skeleton below the listener, or else above it.
 void OnClipEvent(Component& listener, std::string clip, std::function<void()> then);
 /// The same whenever that clip reaches its end.
 void OnClipComplete(Component& listener, std::string clip, std::function<void()> then);

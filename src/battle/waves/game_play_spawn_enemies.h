@@ -21,6 +21,7 @@ class GamePlay_SpawnEnemies : public Singleton<GamePlay_SpawnEnemies> {
   void CallNextWave() { canNextWave = true; }
 
   int Wave() const { return wave; }
+  void SetWave(int value);
   int MaxWave() const { return script->waves.size(); }
   /// Of the current wave: how many have been sent, and how many it has.
   int EnemiesInWave() const { return enemiesInWave; }
@@ -36,7 +37,6 @@ class GamePlay_SpawnEnemies : public Singleton<GamePlay_SpawnEnemies> {
  private:
   Routine IESpawn();
   Routine IEWave(int number);
-  void SetWave(int value);
   void SetEnemiesInWave(int value);
 
   const SpawnEnemyData* script = nullptr;

@@ -2,6 +2,7 @@
 
 #include "battle/combat/tracks.h"
 #include "battle/controller/game_play_data.h"
+#include "battle/effects/character_animate.h"
 #include "battle/map/path_road.h"
 #include "battle/movement/enemy_motor.h"
 #include "battle/waves/game_play_spawn_enemies.h"
@@ -54,10 +55,16 @@ void Boss_Appear::Appear() { MakeEntrance(Owner(), stateAppear, stateIdle); }
 
 void Boss_PathInit::Describe(Fields& fields) { fields.Required("path", path); }
 
-void Boss_PathInit::OnObjectInited() { Require<Enemy_Motor>()->SetPath(path->GetPath(), 0); }
+void Boss_PathInit::OnObjectInited() {
+  Require<Enemy_Motor>()->SetPath(path->GetPath(), 0);
+  // Any sooner, and its gait would have played over its sleep and its entrance.
+  Owner().RequireInChildren<CharacterAnimate>()->SetEnabled(true);
+}
 
 void Boss_DestroyedEndRoad::OnCreate() {
   Require<PathMovement>()->onEnd.Add(this, [this] {
+    // One that falls on the very last step costs nothing.
+    if (!Require<Enemy_Data>()->IsLife()) return;
     Require<ObjectManager>()->DestroyObject();
     GamePlay_Data& battle = *GamePlay_Data::Instance();
     battle.SetHealth(battle.Health() - Require<Enemy_Data>()->Record().life);
