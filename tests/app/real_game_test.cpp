@@ -13,8 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-fs::path ReleaseProgram(const char* name) { return BakedFolder().parent_path() / "release" / name; }
-
 /// Whether two pictures show the same screen, give or take what moves on it.
 bool LookAlike(const Texture& a, const Texture& b) {
   constexpr size_t kStride = 97;

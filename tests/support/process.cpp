@@ -23,6 +23,10 @@ constexpr int kSignalStatus = 128;
 
 }  // namespace
 
+std::filesystem::path ReleaseProgram(const char* name) {
+  return BakedFolder().parent_path() / "release" / name;
+}
+
 Process::Process(const std::filesystem::path& folder, const Command& command) {
   std::vector<char*> words;
   for (const std::string& word : command) words.push_back(const_cast<char*>(word.c_str()));

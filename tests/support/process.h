@@ -12,6 +12,9 @@
 
 namespace tg {
 
+/// A program of the release build, whichever build the tests are.
+std::filesystem::path ReleaseProgram(const char* name);
+
 /// A program that a test has started. It ends with this object, or with the test's process if that
 /// dies first.
 class Process {

@@ -2,8 +2,10 @@
 #include "battle/combat/object_manager.h"
 #include "battle/combat/object_take_damage.h"
 #include "battle/controller/game_play_controller.h"
+#include "battle/map/map_layout.h"
 #include "battle/movement/path_movement.h"
 #include "battle/placement/tower_placement.h"
+#include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/allies/ally_controller.h"
 #include "combatants/heroes/hero_skill.h"
 #include "combatants/projectiles/single_shots.h"
@@ -12,6 +14,7 @@
 #include "foundation/data/tower_database.h"
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/save/game_datas.h"
+#include "foundation/util/extensions.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "support/hero_test.h"
@@ -21,6 +24,25 @@ namespace {
 
 constexpr int kVeteran = 10;  // Every intrinsic skill is open by then.
 constexpr Vec2 kBeside{0.55f, 0}, kBehind{-0.7f, 0}, kMark{-3.6f, 0.5f};
+
+TEST_F(HeroTest, AHeroLetsGoOfAnEnemyThatHeCannotGetAt) {
+  Enter(HeroID::swordsman, 1);
+  // The walkable ground ends with the view, and the goblin stands beyond it.
+  Object& goblin = GamePlay_SpawnEnemies::Instance()->Send(EnemyID::enemy0, 0, 0);
+  Disarm(goblin);
+  const Vec3 entry = goblin.Position();
+  const Vec3 edge = Extensions::ToPos2D(glm::clamp(Vec2(entry), kMapView.min, kMapView.max));
+  Step(2);
+  goblin.Require<PathMovement>()->Stop();
+  goblin.SetPosition(edge + glm::normalize(entry - edge) * 1.3f);
+  hero->SetPosition(edge - glm::normalize(entry - edge) * 0.1f);
+  hero->Require<Ally_Controller>()->SetDestination(hero->Position());
+
+  const auto isHeld = [&] { return !goblin.Require<Object_Attack>()->attackers.empty(); };
+  ASSERT_TRUE(WaitUntil(isHeld, 3));
+  EXPECT_TRUE(WaitUntil(std::not_fn(isHeld), 3));
+  EXPECT_EQ(Lost(goblin), 0);
+}
 
 TEST_F(HeroTest, LevelsAndWornEquipmentRaiseAHerosNumbers) {
   HideContent("data/equipment");

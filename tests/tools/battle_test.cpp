@@ -1,0 +1,55 @@
+// Whole battles, played by touch in the release build's playtest.
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/process.h"
+
+namespace tg {
+namespace {
+
+using nlohmann::json;
+
+json Battle(const Process::Command& options) {
+  Process::Command command{ReleaseProgram("playtest"), "battle"};
+  command.insert(command.end(), options.begin(), options.end());
+  const TempFolder folder;
+  Process playtest(folder.Path(), command);
+  EXPECT_EQ(playtest.Wait(), 0) << playtest.Output();
+  const std::string output = playtest.Output();
+  return json::parse(output.substr(output.rfind('{')));
+}
+
+TEST(BattleTest, OnStageThreeTheSkilledPlayerWinsAndTheIdleOneLoses) {
+  const json skilled = Battle({"--stage", "3"});
+  EXPECT_EQ(skilled["result"], "victory");
+  EXPECT_GE(skilled["stars"], 2);
+
+  const json idle = Battle({"--stage", "3", "--player", "idle"});
+  EXPECT_EQ(idle["result"], "defeat");
+  EXPECT_EQ(idle["lives"], 0);
+  EXPECT_EQ(idle["towers"], 0);
+}
+
+TEST(BattleTest, OneSeedGivesTheSameBattleTwiceAndAnotherDoesNot) {
+  const auto withSeed = [](const char* seed) { return Battle({"--stage", "3", "--seed", seed}); };
+  const json first = withSeed("7");
+  EXPECT_EQ(withSeed("7"), first);
+  EXPECT_NE(withSeed("8"), first);
+}
+
+TEST(BattleTest, TheSkilledPlayerBeatsEachWorldsBossWithAllThatItsSideHas) {
+  const std::map<std::string, std::set<std::string>> kindsOfWorld{
+      {"1", {"archer", "guard", "turret", "wizard"}}, {"2", {"frost", "lance", "storm", "wolf"}}};
+  for (const auto& [world, kinds] : kindsOfWorld) {
+    const json battle = Battle({"--world", world, "--stage", "20"});
+    SCOPED_TRACE(battle.dump());
+    EXPECT_EQ(battle["result"], "victory");
+    EXPECT_EQ(battle["kinds"].get<std::set<std::string>>(), kinds);
+    for (const char* deed : {"upgrades", "branches", "hero_moves", "rally_moves", "skills"})
+      EXPECT_GT(battle[deed], 0) << deed;
+  }
+}
+
+}  // namespace
+}  // namespace tg
