@@ -39,6 +39,7 @@ class BossTest : public TowerTest {
   /// Waits for a boss to start, and keeps it from choosing actions of its own.
   static void AwaitTamed(Object& boss) {
     ASSERT_TRUE(WaitUntil([&] { return Health(boss).IsLife(); }));
+    EXPECT_FALSE(Status(boss).canChicken) << "no decoy may take a boss";
     boss.Require<Boss_Controller>()->StopRoutines();
     boss.RequireInChildren<Skeleton>()->ClearTrack(kActionTrack);
   }

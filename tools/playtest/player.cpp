@@ -13,6 +13,7 @@
 #include "combatants/allies/ally_attack.h"
 #include "combatants/allies/ally_controller.h"
 #include "combatants/bosses/boss_controller.h"
+#include "combatants/bosses/lightning_shield.h"
 #include "combatants/enemies/enemy_data.h"
 #include "combatants/heroes/hero_skill.h"
 #include "combatants/towers/squad_towers.h"
@@ -47,6 +48,16 @@ std::vector<Object*> Enemies(LayerMask targets) {
 }
 
 bool IsBoss(const Object& enemy) { return enemy.Get<Boss_Controller>() != nullptr; }
+
+/// The nearest boss or totem that can be hit and will never come by.
+const Object* NearestStronghold(const Object& hero, LayerMask targets) {
+  const auto staysPut = [](const Object& object) {
+    return object.Get<LightningPile>() || (IsBoss(object) && !object.Get<PathMovement>());
+  };
+  const std::vector<Object*> found = FindTarget::GetTargets(hero.Position(), kWholeMap, staysPut,
+                                                            targets, TargetSortType::nearest);
+  return found.empty() ? nullptr : found.front();
+}
 
 bool IsNearExit(const Object& enemy) {
   const PathMovement* walk = enemy.Get<PathMovement>();
@@ -224,7 +235,8 @@ void Player::CastSkill(const HeroUISkillElement& button) {
 }
 
 // A hero who has nobody to fight goes for the foremost enemy that he can meet under the towers'
-// fire or before an exit, or that stands and shoots. Otherwise he waits where the fire is thickest.
+// fire or before an exit, or that stands and shoots. Otherwise he goes for a boss or its totems, or
+// waits where the fire is thickest.
 void Player::LeadHero(const Object& portrait, const Object& hero, const DefencePlan& plan) {
   const Object_Attack& attack = *hero.Require<Object_Attack>();
   if (!hero.Require<Object_Data>()->IsLife()) return;
@@ -245,7 +257,10 @@ void Player::LeadHero(const Object& portrait, const Object& hero, const DefenceP
     goal = point;
     break;
   }
-  if (!goal && !opponent) goal = plan.BestStand(hero.Position(), kWholeMap);
+  if (!goal && !opponent) {
+    const Object* stronghold = NearestStronghold(hero, attack.layerTarget);
+    goal = stronghold ? stronghold->Position() : plan.BestStand(hero.Position(), kWholeMap);
+  }
 
   const Ally_Controller& controller = *hero.Require<Ally_Controller>();
   const Vec3 before = controller.posFlag;
