@@ -5,20 +5,22 @@
 #include "screens/hud/battle_displays.h"
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
+#include "screens/hud/item_element.h"
+#include "screens/hud/item_table.h"
+#include "screens/hud/item_tray.h"
 #include "screens/menu/board_select_stage.h"
 #include "screens/menu/board_world_map.h"
 #include "screens/menu/effect_manager.h"
 #include "screens/menu/game_menu_controller.h"
 #include "screens/menu/stage_map.h"
 #include "screens/menu/world_rewards.h"
-#include "screens/hud/item_element.h"
-#include "screens/hud/item_table.h"
-#include "screens/hud/item_tray.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
 #include "screens/tower_menus/tower_popup_infomation.h"
 #include "screens/tower_menus/tower_upgrader_table.h"
+#include "services/ads/house_ads.h"
+#include "services/ads/tessaly_ads.h"
 
 namespace tg {
 
@@ -42,6 +44,7 @@ void RegisterScreenTypes() {
   Register<HeroLevelDisplay>();
   Register<HeroUIElement>();
   Register<HeroUISkillElement>();
+  Register<HouseSpot>();
   Register<ItemElement>();
   Register<ItemFreeElement>();
   Register<ItemFreeTable>();
@@ -59,6 +62,7 @@ void RegisterScreenTypes() {
   Register<StageTargetManager>();
   Register<Star>();
   Register<StarPoping>();
+  Register<TessalyAds>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();

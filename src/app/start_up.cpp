@@ -11,6 +11,7 @@
 #include "foundation/time/time_online.h"
 #include "foundation/web/downloader.h"
 #include "platform/scene/scene.h"
+#include "services/ads/tessaly_ads.h"
 
 namespace tg {
 
@@ -25,6 +26,7 @@ void StartUp(const std::string& firstScene) {
   TimeGame::Init();
   IndicativeTargetManager::Init();
   Downloader::CreateInstance();
+  TessalyAds::CreateInstance();
   GameInit::Init();
   SavePrefsKeyRecovery::Init();
 }
