@@ -25,6 +25,7 @@ class BossTest : public TowerTest {
     GameDatas::SetWorldCurrent(world);
     GameSetup::SetStageSelected(20);
     BeginBattle();
+    Waves().canCallDirection = false;
     Wait(1);
     for (Hero_Data* hero : Scene::Root().AllInChildren<Hero_Data>()) hero->Owner().SetActive(false);
   }
@@ -70,6 +71,7 @@ class BossTest : public TowerTest {
 
   /// Plays through the waves, felling every ordinary enemy at once.
   static void OutlastWaves() {
+    Waves().canCallDirection = true;
     const auto sweep = [] {
       Waves().CallNextWave();
       FellRabble();
