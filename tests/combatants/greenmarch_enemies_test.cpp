@@ -1,117 +1,21 @@
 // The enemies of the first world as they are shipped, in a real battle.
 
-#include <fmt/format.h>
-
 #include "battle/combat/character_affect.h"
-#include "battle/combat/object_attack.h"
 #include "battle/combat/object_manager.h"
 #include "battle/controller/game_play_data.h"
-#include "battle/map/map.h"
-#include "battle/movement/enemy_motor.h"
-#include "battle/waves/game_play_spawn_enemies.h"
-#include "combatants/enemies/enemy_data.h"
-#include "combatants/heroes/hero_data.h"
 #include "combatants/projectiles/hazards.h"
 #include "combatants/projectiles/single_shots.h"
 #include "combatants/projectiles/splash_shots.h"
 #include "foundation/save/game_datas.h"
-#include "foundation/util/extensions.h"
-#include "platform/scene/scene.h"
+#include "support/enemy_test.h"
 #include "support/sound_log.h"
-#include "support/tower_test.h"
 
 namespace tg {
 namespace {
 
 using enum EnemyID;
 
-class GreenmarchEnemyTest : public TowerTest {
- protected:
-  GreenmarchEnemyTest() {
-    Wait(1);
-    for (Hero_Data* hero : Scene::Root().AllInChildren<Hero_Data>()) hero->Owner().SetActive(false);
-  }
-
-  static GamePlay_SpawnEnemies& Waves() { return *GamePlay_SpawnEnemies::Instance(); }
-  static const Lanes& Road() { return Map::GetPaths(PathType::road)[0]; }
-
-  /// Sets one walking, so far along the road.
-  static Object& Send(EnemyID id, float distance = 3) {
-    Object& enemy = Waves().GetEnemy(id);
-    enemy.Require<ObjectManager>()->Init();
-    enemy.Require<Enemy_Motor>()->SetPath(Road(), 0, distance);
-    Step();
-    return enemy;
-  }
-
-  /// One that stays where it is put.
-  static Object& Stand(EnemyID id, Vec2 point) { return Start(Waves().GetEnemy(id), point); }
-
-  /// An ally that neither moves nor hits back, so far ahead of an enemy.
-  static Object& Ally(const Object& enemy, float ahead) {
-    return Start(Spawn("{layer: Ally, ObjectManager: , Object_Data: {data: {maxHp: 5000}},"
-                       " CircleCollider: {radius: 0.2}, Character_Affect: , Character_TakeDamage: ,"
-                       " children: {Effects: {extends: status/on_character},"
-                       " Body: {Skeleton: {rig: biped, art: enemies/goblin}}}}"),
-                 Vec2(enemy.Position()) + Vec2(ahead, 0));
-  }
-
-  static Object& Start(Object& unit, Vec2 point) {
-    unit.SetPosition(Extensions::ToPos2D(point));
-    unit.Require<ObjectManager>()->Init();
-    return unit;
-  }
-
-  static void Fell(Object& enemy) { Hit(&enemy, *Damager::Make(1e6, nullptr)); }
-  static float Walked(const Object& enemy) {
-    return enemy.Require<Enemy_Motor>()->GetDatas().distance;
-  }
-  static bool IsBound(const Object& tower) { return !tower.Require<Base_Attack>()->CanAttack(); }
-
-  static int EnemiesOnField() {
-    int count = 0;
-    Scene::Root().ForEachInActiveChildren<Enemy_Data>(
-        [&](Enemy_Data& enemy) { count += enemy.IsLife(); });
-    return count;
-  }
-
-  /// Waits as `WaitUntil` does, and fails if the enemy count is wrong in any frame.
-  static bool WaitCounting(const std::function<bool()>& holds, double seconds) {
-    const auto isCounted = [] { return Waves().EnemiesCount() == EnemiesOnField(); };
-    return WaitUntil([&] { return !isCounted() || holds(); }, seconds) && isCounted();
-  }
-};
-
-class EveryGreenmarchEnemy : public GreenmarchEnemyTest, public testing::WithParamInterface<int> {
- protected:
-  static EnemyID Kind() {
-    return Value(Node::Scalar(fmt::format("enemy{}", GetParam()))).As<EnemyID>();
-  }
-};
-
-INSTANTIATE_TEST_SUITE_P(, EveryGreenmarchEnemy, testing::Range(0, 24));
-
-TEST_P(EveryGreenmarchEnemy, WalksFightsFallsAndComesBackToReachTheExit) {
-  Object& enemy = Send(Kind());
-  const EnemyData& numbers = enemy.Require<Enemy_Data>()->Record();
-  ASSERT_TRUE(WaitCounting([&] { return Walked(enemy) > 3.5f; }, 2));
-
-  Object& ally = Ally(enemy, 0.6f);
-  EXPECT_EQ(WaitCounting([&] { return Lost(ally) > 0; }, 6), numbers.damage > 0);
-  ally.SetActive(false);
-
-  const int gold = GamePlay_Data::Instance()->Gold();
-  SoundLog sounds;
-  Fell(enemy);
-  EXPECT_EQ(GamePlay_Data::Instance()->Gold(), gold + numbers.price);
-  EXPECT_FALSE(sounds.Take().empty());
-  ASSERT_TRUE(WaitCounting([&] { return !enemy.IsActive(); }, 6));
-
-  ASSERT_EQ(&Send(Kind(), 20), &enemy);
-  EXPECT_EQ(Lost(enemy), 0);
-  ASSERT_TRUE(WaitCounting([&] { return !enemy.IsActive(); }, 60));
-  EXPECT_EQ(GamePlay_Data::Instance()->Health(), GamePlay_Data::MaxHealth() - numbers.life);
-}
+using GreenmarchEnemyTest = EnemyTest;
 
 TEST_F(GreenmarchEnemyTest, NoneAttacksOnTheFirstStretchOfTheRoad) {
   const Object& troll = Send(enemy17, 0);
