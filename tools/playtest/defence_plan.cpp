@@ -1,13 +1,16 @@
 #include "playtest/defence_plan.h"
 
+#include "battle/combat/find_target.h"
 #include "battle/map/map.h"
 #include "battle/movement/path.h"
+#include "battle/movement/path_movement.h"
 #include "battle/placement/tower_placement.h"
+#include "combatants/bosses/boss_controller.h"
+#include "combatants/bosses/lightning_shield.h"
 #include "combatants/towers/tower_data.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
 #include "foundation/save/game_setup.h"
-#include "platform/scene/scene.h"
 
 namespace tg {
 namespace {
@@ -19,6 +22,7 @@ constexpr Vec2 kHalfField{8.4f, 4.4f};  ///< Roads begin and end beyond it.
 constexpr float kReturnOnGold = 0.55f;
 /// The cover that a bare road counts as having. The smaller, the more a neglected road matters.
 constexpr float kBareCover = 300;
+constexpr size_t kStrongholdPoints = 10;
 constexpr float kAirWeight = 0.4f;
 constexpr float kSquadReach = 0.85f;  ///< The share of its range at which a squad is still of use.
 
@@ -43,18 +47,32 @@ DefencePlan::DefencePlan() {
   for (const PathType type : {PathType::road, PathType::sea}) {
     for (const Lanes& lanes : Map::GetPaths()[static_cast<int>(type)]) {
       Road& road = roads.emplace_back();
-      road.sea = type == PathType::sea;
+      road.onlyShots = type == PathType::sea;
       size_t segment = 0;
       for (int i = 0; i * kRoadStep < lanes.front().Length(); ++i) {
         const Vec3 point = lanes.front().At(i * kRoadStep, segment);
         if (Box{-kHalfField, kHalfField}.Contains(point)) road.points.push_back(point);
       }
-      for (const Tower& tower : towers) {
-        road.groundCover += Cover(tower, road);
-        if (HitsAir(tower.kind)) road.airCover += Cover(tower, road);
-      }
     }
   }
+  // Each needs cover as a road of its own does.
+  for (const Object* stronghold : Strongholds(Vec3(0)))
+    roads.push_back({std::vector(kStrongholdPoints, stronghold->Position()), true});
+  for (Road& road : roads) {
+    for (const Tower& tower : towers) {
+      road.groundCover += Cover(tower, road);
+      if (HitsAir(tower.kind)) road.airCover += Cover(tower, road);
+    }
+  }
+}
+
+std::vector<Object*> DefencePlan::Strongholds(Vec3 from) {
+  const auto staysPut = [](const Object& object) {
+    return object.Get<LightningPile>() ||
+           (object.Get<Boss_Controller>() && !object.Get<PathMovement>());
+  };
+  return FindTarget::GetTargets(from, FindTarget::kSearchRadius, staysPut,
+                                LayerMask::Of(LayerNamed("Enemy")), TargetSortType::nearest);
 }
 
 std::optional<Purchase> DefencePlan::NextPurchase(
@@ -100,7 +118,7 @@ std::optional<Vec3> DefencePlan::BestStand(Vec3 from, float range) const {
   std::optional<Vec3> best;
   float bestWorth = -1;
   for (const Road& road : roads) {
-    if (road.sea) continue;
+    if (road.onlyShots) continue;
     for (const Vec3 point : road.points) {
       if (glm::distance(from, point) > range) continue;
       const auto passesHere = [point](const Road& other) {
@@ -122,7 +140,7 @@ DefencePlan::Tower DefencePlan::TowerOn(const TowerPlacement& placement) {
 }
 
 float DefencePlan::Cover(const Tower& tower, const Road& road) {
-  if (road.sea && IsSquad(tower.kind)) return 0;
+  if (road.onlyShots && IsSquad(tower.kind)) return 0;
   const auto inRange = [&](Vec3 p) { return glm::distance(p, tower.position) <= tower.range; };
   return std::ranges::count_if(road.points, inRange) * kRoadStep *
          std::pow(static_cast<float>(tower.cost), kReturnOnGold);
@@ -133,7 +151,8 @@ float DefencePlan::Gain(const Tower& before, const Tower& after) const {
   for (const Road& road : roads) {
     const float added = Cover(after, road) - Cover(before, road);
     gain += added / (kBareCover + road.groundCover);
-    if (HitsAir(after.kind) && !road.sea) gain += kAirWeight * added / (kBareCover + road.airCover);
+    if (HitsAir(after.kind) && !road.onlyShots)
+      gain += kAirWeight * added / (kBareCover + road.airCover);
   }
   return gain;
 }

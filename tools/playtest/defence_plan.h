@@ -28,6 +28,9 @@ class DefencePlan {
   /// What to buy or save up for next, among the placements that are `open` to a finger.
   std::optional<Purchase> NextPurchase(const std::function<bool(TowerPlacement&)>& open) const;
 
+  /// The bosses and totems that can be hit and will never come by, the nearest first.
+  static std::vector<Object*> Strongholds(Vec3 from);
+
   /// The gold's worth of the towers that shoot at a point.
   float FireAt(Vec3 point) const;
   /// The point of a land road within `range` of `from` where it pays best to hold enemies up.
@@ -36,7 +39,7 @@ class DefencePlan {
  private:
   struct Road {
     std::vector<Vec3> points;  ///< Evenly spaced.
-    bool sea = false;
+    bool onlyShots = false;    ///< No squad can stand on it.
     float groundCover = 0, airCover = 0;
   };
   struct Tower {

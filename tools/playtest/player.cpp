@@ -5,6 +5,7 @@
 #include "battle/controller/game_play_controller.h"
 #include "battle/controller/game_play_data.h"
 #include "battle/dragdrop/get_object_item.h"
+#include "battle/map/map_layout.h"
 #include "battle/movement/path_movement.h"
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/direct.h"
@@ -13,7 +14,6 @@
 #include "combatants/allies/ally_attack.h"
 #include "combatants/allies/ally_controller.h"
 #include "combatants/bosses/boss_controller.h"
-#include "combatants/bosses/lightning_shield.h"
 #include "combatants/enemies/enemy_data.h"
 #include "combatants/heroes/hero_skill.h"
 #include "combatants/towers/squad_towers.h"
@@ -48,16 +48,6 @@ std::vector<Object*> Enemies(LayerMask targets) {
 }
 
 bool IsBoss(const Object& enemy) { return enemy.Get<Boss_Controller>() != nullptr; }
-
-/// The nearest boss or totem that can be hit and will never come by.
-const Object* NearestStronghold(const Object& hero, LayerMask targets) {
-  const auto staysPut = [](const Object& object) {
-    return object.Get<LightningPile>() || (IsBoss(object) && !object.Get<PathMovement>());
-  };
-  const std::vector<Object*> found = FindTarget::GetTargets(hero.Position(), kWholeMap, staysPut,
-                                                            targets, TargetSortType::nearest);
-  return found.empty() ? nullptr : found.front();
-}
 
 bool IsNearExit(const Object& enemy) {
   const PathMovement* walk = enemy.Get<PathMovement>();
@@ -161,6 +151,7 @@ void Player::TakeTurn() {
   if (bought) return;
   LeadSquads(plan);
   LeadRobots(plan);
+  LookAt(Vec2(0));
   CallWave();
 }
 
@@ -226,9 +217,13 @@ void Player::CastSkill(const HeroUISkillElement& button) {
       if (glm::distance(Ahead(*enemy, kSkillDelay), point) > range) continue;
       worth += IsBoss(*enemy) || IsNearExit(*enemy) ? kWorthASkill : 1;
     }
-    if (worth <= best || !IsInView(point)) continue;
+    if (worth <= best || !kMapView.Contains(point)) continue;
     aim = point;
     best = worth;
+  }
+  if (!aim) {
+    const std::vector<Object*> strongholds = DefencePlan::Strongholds(hero.Position());
+    if (!strongholds.empty()) aim = strongholds.front()->Position();
   }
   const int charges = button.Count();
   if (aim && Order(button.Owner(), *aim) && button.Count() < charges) ++outcome.skills;
@@ -251,15 +246,16 @@ void Player::LeadHero(const Object& portrait, const Object& hero, const DefenceP
   std::optional<Vec3> goal;
   for (const Object* enemy : enemies) {
     const std::optional<Vec3> point = Intercept(hero, *enemy);
-    if (!point || !IsInView(*point) || (opponent && !IsNearExit(*enemy))) continue;
+    if (!point || !kMapView.Contains(*point) || (opponent && !IsNearExit(*enemy))) continue;
     const Object_Attack* its = enemy->Get<Object_Attack>();
     if (plan.FireAt(*point) == 0 && !IsNearExit(*enemy) && !(its && its->InBattle())) continue;
     goal = point;
     break;
   }
   if (!goal && !opponent) {
-    const Object* stronghold = NearestStronghold(hero, attack.layerTarget);
-    goal = stronghold ? stronghold->Position() : plan.BestStand(hero.Position(), kWholeMap);
+    const std::vector<Object*> strongholds = DefencePlan::Strongholds(hero.Position());
+    goal = strongholds.empty() ? plan.BestStand(hero.Position(), kWholeMap)
+                               : strongholds.front()->Position();
   }
 
   const Ally_Controller& controller = *hero.Require<Ally_Controller>();
@@ -301,13 +297,16 @@ bool Player::Order(const Object& source, Vec2 point) {
 }
 
 bool Player::Reveal(Vec2 point) {
-  if (IsInView(point)) return true;
+  if (!IsInView(point)) LookAt(point);
+  return IsInView(point);
+}
+
+void Player::LookAt(Vec2 point) {
   const Camera_Movement& rig = *Camera_Movement::Instance();
   const Vec2 now = rig.Position(), wanted = rig.GetPosInMap(point);
-  const std::optional<Vec2> ground = BareGround();
-  if (!ground || glm::distance(now, wanted) < kNearEnough) return false;
-  driver.Drag(*ground, *ground + Driver::PointOf(now) - Driver::PointOf(wanted));
-  return IsInView(point);
+  if (glm::distance(now, wanted) < kNearEnough) return;
+  if (const std::optional<Vec2> ground = BareGround())
+    driver.Drag(*ground, *ground + Driver::PointOf(now) - Driver::PointOf(wanted));
 }
 
 }  // namespace tg

@@ -58,6 +58,8 @@ class Player {
   bool Order(const Object& source, Vec2 point);
   /// Pans the map, if need be, until a point of it is on the screen and clear of the interface.
   bool Reveal(Vec2 point);
+  /// Drags the map to bring a point as near to the middle of the screen as it will go.
+  void LookAt(Vec2 point);
 
   Driver& driver;
   Style style;
