@@ -2,6 +2,7 @@
 #include "screens/boards/end_boards.h"
 #include "screens/boards/hero_level_display.h"
 #include "screens/boards/stars.h"
+#include "screens/equipment/equipment_element.h"
 #include "screens/hud/battle_displays.h"
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
@@ -36,6 +37,7 @@ void RegisterScreenTypes() {
   Register<EffectMove>();
   Register<EndGameAnimate>();
   Register<EnemiesCountDisplay>();
+  Register<EquipmentElement>();
   Register<GameMenu_Controller>();
   Register<GameStart_Controller>();
   Register<GoldDisplay>();
