@@ -3,6 +3,14 @@
 #include "screens/boards/hero_level_display.h"
 #include "screens/boards/stars.h"
 #include "screens/equipment/equipment_element.h"
+#include "screens/heroes/board_hero.h"
+#include "screens/heroes/hero_element.h"
+#include "screens/heroes/hero_main_properties.h"
+#include "screens/heroes/hero_skills.h"
+#include "screens/heroes/object_preview_animate.h"
+#include "screens/heroes/pet_properties.h"
+#include "screens/heroes/popup_replace_hero.h"
+#include "screens/heroes/tab_pets.h"
 #include "screens/hud/battle_displays.h"
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
@@ -27,6 +35,7 @@ namespace tg {
 
 void RegisterScreenTypes() {
   Register<BoardDefeat>();
+  Register<BoardHero>();
   Register<BoardHeroExp>();
   Register<BoardSelectStage>();
   Register<BoardVictory>();
@@ -42,8 +51,13 @@ void RegisterScreenTypes() {
   Register<GameStart_Controller>();
   Register<GoldDisplay>();
   Register<HealthDisplay>();
+  Register<HeroElement>();
   Register<HeroExpElement>();
   Register<HeroLevelDisplay>();
+  Register<HeroMainProperties>();
+  Register<HeroReplaceElement>();
+  Register<HeroSkillElement>();
+  Register<HeroSkills>();
   Register<HeroUIElement>();
   Register<HeroUISkillElement>();
   Register<HouseSpot>();
@@ -53,6 +67,11 @@ void RegisterScreenTypes() {
   Register<ItemTable>();
   Register<ItemTray>();
   Register<LevelNode>();
+  Register<ObjectPreviewAnimate>();
+  Register<PetElement>();
+  Register<PetProperties>();
+  Register<PetSkillElement>();
+  Register<PopupReplaceHero>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
   Register<SellTowerButton>();
@@ -65,6 +84,7 @@ void RegisterScreenTypes() {
   Register<Star>();
   Register<StarPoping>();
   Register<TessalyAds>();
+  Register<TabPets>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();

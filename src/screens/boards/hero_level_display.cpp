@@ -4,6 +4,12 @@
 #include "platform/ui/text.h"
 
 namespace tg {
+namespace {
+
+/// The badge covers the start of the bar, so an empty bar is filled this far.
+constexpr float kEmptyFill = 0.125f;
+
+}  // namespace
 
 void HeroLevelDisplay::Describe(Fields& fields) {
   fields.Required("levelText", levelText);
@@ -14,7 +20,7 @@ void HeroLevelDisplay::Describe(Fields& fields) {
 void HeroLevelDisplay::Setup(int level, int exp, int expMax) {
   levelText->SetText(std::to_string(level));
   expText->SetText(fmt::format("{}/{}", exp, expMax));
-  expBar->fill = static_cast<float>(exp) / expMax;
+  expBar->fill = kEmptyFill + (1 - kEmptyFill) * exp / expMax;
 }
 
 }  // namespace tg
