@@ -1,4 +1,6 @@
 #include "app/component_types.h"
+#include "screens/boards/battle_boards.h"
+#include "screens/boards/board_language.h"
 #include "screens/boards/end_boards.h"
 #include "screens/boards/hero_level_display.h"
 #include "screens/boards/stars.h"
@@ -12,11 +14,16 @@
 #include "screens/heroes/popup_replace_hero.h"
 #include "screens/heroes/tab_pets.h"
 #include "screens/hud/battle_displays.h"
+#include "screens/hud/enemies_encyclopedia.h"
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
 #include "screens/hud/item_element.h"
 #include "screens/hud/item_table.h"
 #include "screens/hud/item_tray.h"
+#include "screens/lessons/battle_steps.h"
+#include "screens/lessons/character_talk.h"
+#include "screens/lessons/game_play_tutorial_stage.h"
+#include "screens/lessons/hand.h"
 #include "screens/menu/board_select_stage.h"
 #include "screens/menu/board_world_map.h"
 #include "screens/menu/effect_manager.h"
@@ -28,6 +35,7 @@
 #include "screens/tower_menus/tower_builder_table.h"
 #include "screens/tower_menus/tower_popup_infomation.h"
 #include "screens/tower_menus/tower_upgrader_table.h"
+#include "screens/wiki/wiki_enemy_information.h"
 #include "services/ads/house_ads.h"
 #include "services/ads/tessaly_ads.h"
 
@@ -36,20 +44,35 @@ namespace tg {
 void RegisterScreenTypes() {
   Register<BoardDefeat>();
   Register<BoardHero>();
+  Register<BoardEndGame>();
+  Register<BoardEnemyInformation>();
   Register<BoardHeroExp>();
+  Register<BoardLanguage>();
+  Register<BoardNoticePriorityEnemy>();
+  Register<BoardPause>();
   Register<BoardSelectStage>();
+  Register<BoardStory>();
   Register<BoardVictory>();
   Register<BoardWorldMap>();
   Register<BonusEffect>();
   Register<ButtonSpeedGame>();
+  Register<CharacterTalk>();
   Register<EffectManager>();
   Register<EffectMove>();
   Register<EndGameAnimate>();
   Register<EnemiesCountDisplay>();
   Register<EquipmentElement>();
+  Register<EnemiesEncyclopedia>();
+  Register<EnemyInformationElement>();
   Register<GameMenu_Controller>();
+  Register<GamePlay_Tutorial_ItemHandle>();
+  Register<GamePlay_Tutorial_ObjectHandle>();
+  Register<GamePlay_Tutorial_Stage>();
+  Register<GamePlay_Tutorial_TowerHandle>();
+  Register<GamePlay_Tutorial_WaveHandle>();
   Register<GameStart_Controller>();
   Register<GoldDisplay>();
+  Register<Hand>();
   Register<HealthDisplay>();
   Register<HeroElement>();
   Register<HeroExpElement>();
@@ -66,6 +89,7 @@ void RegisterScreenTypes() {
   Register<ItemFreeTable>();
   Register<ItemTable>();
   Register<ItemTray>();
+  Register<LanguageItem>();
   Register<LevelNode>();
   Register<ObjectPreviewAnimate>();
   Register<PetElement>();
@@ -85,6 +109,7 @@ void RegisterScreenTypes() {
   Register<StarPoping>();
   Register<TessalyAds>();
   Register<TabPets>();
+  Register<TextRuner>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();
@@ -95,6 +120,7 @@ void RegisterScreenTypes() {
   Register<VersionDisplay>();
   Register<WaveDisplay>();
   Register<WaveNotification>();
+  Register<WikiEnemyInformation>();
   Register<WindDisplay>();
   Register<World>();
   Register<WorldAnimate>();

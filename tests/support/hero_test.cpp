@@ -12,6 +12,7 @@
 #include "foundation/save/game_setup.h"
 #include "foundation/util/extensions.h"
 #include "platform/scene/scene.h"
+#include "screens/lessons/game_play_tutorial_stage.h"
 
 namespace tg {
 namespace {
@@ -30,6 +31,7 @@ void HeroTest::Enter(HeroID id, int level, PetID pet, int petLevel) {
     GameDatas::SetHeroEquipped(pet, id);
   }
   GameSetup::SetStageSelected(1);
+  GamePlay_Tutorial_Stage::CleanAll();
   Scene::LoadNow("GamePlay");
   Step(2);
   GamePlay_SpawnEnemies::Instance()->StopRoutines();

@@ -6,6 +6,7 @@
 #include "battle/combat/character_affect.h"
 #include "battle/combat/object_data.h"
 #include "battle/combat/object_manager.h"
+#include "battle/controller/game_play_controller.h"
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/heroes/hero_data.h"
@@ -16,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "screens/lessons/game_play_tutorial_stage.h"
 #include "support/game_test.h"
 
 namespace tg {
@@ -26,8 +28,10 @@ class TowerTest : public GameTest {
   TowerTest() { BeginBattle(); }
 
   void BeginBattle() {
+    GamePlay_Tutorial_Stage::CleanAll();
     Scene::LoadNow("GamePlay");
     Step(2);
+    GamePlay_Controller::Instance()->CloseBoard("BoardNoticePriorityEnemy");
     for (Hero_Data* hero : Scene::Root().AllInChildren<Hero_Data>()) hero->Owner().SetActive(false);
     placement = Scene::Root().RequireInChildren<TowerPlacement>();
   }

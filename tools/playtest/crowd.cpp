@@ -13,6 +13,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 #include "playtest/commands.h"
+#include "screens/lessons/game_play_tutorial_stage.h"
 
 namespace tg {
 namespace {
@@ -48,6 +49,7 @@ void LineWithTowers(const Path& road) {
 
 Report Crowd(const Options& options, int enemies, bool draw) {
   Driver driver(options);
+  GamePlay_Tutorial_Stage::CleanAll();
   GameSetup::SetStageSelected(3);
   Scene::LoadNow("GamePlay");
   driver.Step(2);

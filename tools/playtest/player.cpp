@@ -26,6 +26,7 @@
 #include "playtest/defence_plan.h"
 #include "screens/hud/hero_ui_element.h"
 #include "screens/hud/hero_ui_skill_element.h"
+#include "screens/lessons/hand.h"
 #include "screens/tower_menus/tower_builder_table.h"
 #include "screens/tower_menus/tower_upgrader_table.h"
 
@@ -135,7 +136,30 @@ Player::Outcome Player::PlayBattle() {
   return outcome;
 }
 
+bool Player::FollowLesson() {
+  for (const char* path :
+       {"BoardStory", "BoardNoticePriorityEnemy/Continue", "BoardEnemyInformation/Close", "Talk"}) {
+    const Object* words = Driver::Find(path);
+    if (!words) continue;
+    if (Driver::CanTap(*words)) driver.Tap(*words);
+    return true;
+  }
+  const Hand& hand = *Hand::Instance();
+  if (!hand.Owner().IsActiveInScene()) {
+    const Object* card = Driver::Find("NewEnemies/new_enemy");
+    if (!card || !Driver::CanTap(*card)) return false;
+    driver.Tap(*card);
+    return true;
+  }
+  const Camera& camera = *Camera::Showing(hand.Owner());
+  const Vec2 from = camera.WorldToScreen(hand.From()), to = camera.WorldToScreen(hand.To());
+  from == to ? driver.Tap(from) : driver.Drag(from, to);
+  return true;
+}
+
 void Player::TakeTurn() {
+  if (FollowLesson()) return;
+  started |= GamePlay_SpawnEnemies::Instance()->EnemiesInWave() > 0;
   if (style == Style::idle) {
     if (!started) CallWave();
     return;

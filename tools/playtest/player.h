@@ -43,6 +43,9 @@ class Player {
   std::function<void()> onTurn;
 
  private:
+  /// Taps away what it is told, and does what the hand shows. Says whether there was any such
+  /// thing.
+  bool FollowLesson();
   void TakeTurn();
   void CallWave();
 

@@ -7,6 +7,7 @@
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_setup.h"
 #include "platform/scene/scene.h"
+#include "screens/lessons/game_play_tutorial_stage.h"
 
 namespace tg {
 namespace {
@@ -102,6 +103,7 @@ void EnterStage(const Stage& stage) {
   GameDatas::SetWorldCurrent(stage.world);
   GameSetup::SetStageSelected(stage.number);
   GameSetup::SetGameLevel(stage.level);
+  GamePlay_Tutorial_Stage::CleanAll();
   Scene::LoadNow("GamePlay");
 }
 

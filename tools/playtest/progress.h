@@ -18,7 +18,8 @@ enum class Progress {
 /// Writes that much progress into a fresh save.
 void GrantProgress(const Stage& stage, Progress progress);
 
-/// Loads the stage's battle, as the stage board does, with whatever the save holds.
+/// Loads the stage's battle, as the stage board does, with whatever the save holds. There is no
+/// lesson in it.
 void EnterStage(const Stage& stage);
 
 }  // namespace tg

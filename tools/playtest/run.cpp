@@ -3,11 +3,9 @@
 
 #include "foundation/data/map_database.h"
 #include "foundation/data/resources_data.h"
-#include "foundation/save/game_datas.h"
-#include "foundation/save/game_setup.h"
 #include "platform/base/paths.h"
-#include "platform/scene/scene.h"
 #include "playtest/commands.h"
+#include "playtest/progress.h"
 #include "playtest/scenario.h"
 
 namespace tg {
@@ -18,9 +16,9 @@ namespace {
 int PictureMaps(const Options& options, const std::filesystem::path& folder, int& pictures) {
   Driver driver(options);
   for (const MapDatabase* map : ResourcesData::Instance().MapDatabases()) {
-    GameDatas::SetWorldCurrent(map->world);
-    GameSetup::SetStageSelected(map->stage);
-    Scene::LoadNow("GamePlay");
+    EnterStage({map->world, map->stage});
+    driver.Wait(1);
+    if (Driver::Find("BoardNoticePriorityEnemy")) driver.Press(Key::back);
     driver.Wait(4);
     driver.Screenshot(folder / fmt::format("map_{}_{:02}.png", map->world, map->stage));
     ++pictures;

@@ -21,6 +21,7 @@
 #include "playtest/named.h"
 #include "playtest/player.h"
 #include "playtest/progress.h"
+#include "screens/lessons/game_play_tutorial_stage.h"
 
 namespace tg {
 namespace {
@@ -140,6 +141,7 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
     words.IsAtNumber() ? SavePrefs::SetFloat(key, words.Number())
                        : SavePrefs::SetString(key, words.Take());
   } else if (verb == "scene") {
+    GamePlay_Tutorial_Stage::CleanAll();
     Scene::LoadNow(words.Take());
     driver.Step();
   } else if (verb == "stage") {

@@ -12,6 +12,8 @@
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_setup.h"
+#include "screens/boards/battle_boards.h"
+#include "screens/hud/enemies_encyclopedia.h"
 #include "services/analytics/game_analytics.h"
 
 namespace tg {
@@ -44,7 +46,10 @@ Object& GamePlay_SpawnEnemies::GetEnemy(EnemyID id) {
 
 Object& GamePlay_SpawnEnemies::GetEnemy(const EnemyDatabase& record) {
   Object& enemy = PoolingManager::GetObjectPooled(*record.source);
-  if (!record.Unlocked()) record.SetUnlocked(true);
+  if (!record.Unlocked()) {
+    record.SetUnlocked(true);
+    EnemiesEncyclopedia::Instance()->Show(record);
+  }
   enemy.Require<Enemy_Data>()->priority = record.enemyID == priorityEnemy;
   AddEnemiesCount(1);
   return enemy;
@@ -76,6 +81,11 @@ void GamePlay_SpawnEnemies::SetEnemiesInWave(int value) {
 Routine GamePlay_SpawnEnemies::IESpawn() {
   co_await EndOfFrame();
   SetEnemiesInWave(0);
+  if (const EnemyDatabase* record = ResourcesData::Instance().GetEnemyDatabase(priorityEnemy)) {
+    GamePlay_Controller::Instance()
+        ->GetBoard<BoardNoticePriorityEnemy>("BoardNoticePriorityEnemy")
+        .Setup(*record);
+  }
   co_await Seconds(kOpeningSeconds);
   for (int number = 1; number <= MaxWave(); ++number) co_await IEWave(number);
   co_await Until([this] { return SpecialEnemiesCount <= 0; });

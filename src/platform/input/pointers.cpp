@@ -96,7 +96,7 @@ void Pointers::Dispatch() {
 std::vector<Object*> Pointers::RaycastAll(Vec2 screenPoint) {
   std::vector<Object*> hits = RaycastInterface(screenPoint);
   AddColliders(screenPoint, hits);
-  return hits;
+  return Confined(std::move(hits));
 }
 
 Object* Pointers::Raycast(Vec2 screenPoint) {
@@ -112,7 +112,14 @@ std::vector<Object*> Pointers::RaycastInterface(Vec2 screenPoint) {
   std::ranges::stable_sort(hits, {}, &Hit::order);
   std::vector<Object*> objects(hits.size());
   std::ranges::transform(hits, objects.rbegin(), &Hit::object);
-  return objects;
+  return Confined(std::move(objects));
+}
+
+std::vector<Object*> Pointers::Confined(std::vector<Object*> hits) {
+  const std::optional<Handle<Object>>& only = PerRun<Pointers>().confinement;
+  if (only)
+    std::erase_if(hits, [&](const Object* hit) { return !*only || !hit->IsWithin(**only); });
+  return hits;
 }
 
 void Pointers::Press(const Touch& touch) {

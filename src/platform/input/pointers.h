@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/input/pointer_event.h"
@@ -20,6 +21,10 @@ class Pointers {
   static Object* Raycast(Vec2 screenPoint);
   static std::vector<Object*> RaycastInterface(Vec2 screenPoint);
 
+  /// From now on pointers find only what is within `object`, and nothing at all if that is null.
+  static void Confine(Object* object) { PerRun<Pointers>().confinement = object; }
+  static void Unconfine() { PerRun<Pointers>().confinement.reset(); }
+
  private:
   struct Pointer {
     PointerEvent event;
@@ -31,7 +36,10 @@ class Pointers {
   static void Hover(Pointer& pointer);
   static void Release(const Pointer& pointer);
 
+  static std::vector<Object*> Confined(std::vector<Object*> hits);
+
   std::vector<Pointer> pointers;
+  std::optional<Handle<Object>> confinement;
 };
 
 }  // namespace tg
