@@ -42,8 +42,9 @@ void HeroMainProperties::Describe(Fields& fields) {
 
 void HeroMainProperties::OnStart() {
   if (!database) return;
-  for (const EventID id : {EventID::LevelHeroChanged, EventID::SkinHeroChanged, EventID::HeroUnlocked,
-                           EventID::HeroesUsedChanged, EventID::PetsUsedChanged}) {
+  for (const EventID id :
+       {EventID::LevelHeroChanged, EventID::SkinHeroChanged, EventID::HeroUnlocked,
+        EventID::HeroesUsedChanged, EventID::PetsUsedChanged}) {
     EventDispatcher::AddEvent(id, this, [this] { Setup(*database); });
   }
 }
@@ -57,7 +58,7 @@ void HeroMainProperties::Setup(const HeroDatabase& hero) {
   levelDisplay->Setup(hero.Level(), hero.Exp().current, hero.Exp().needed);
   const auto data = hero.GetData();
   damageText->SetText(fmt::format("{:g}", data->damage));
-  hpText->SetText(fmt::to_string(data->maxHp));
+  hpText->SetText(fmt::format("{:g}", data->maxHp));
   priceUpgradeText->SetText(TextIcon::ToPrice(hero.PriceUpgrade(), TextIcon::gem));
   priceUnlockText->SetText(TextIcon::ToPrice(hero.priceUnlock, TextIcon::crystal));
 

@@ -33,7 +33,7 @@ void PetProperties::Setup(const PetDatabase& pet) {
   levelText->SetText(fmt::format("Lv. {}/{}", pet.Level(), PetDatabase::LevelMax()));
   const auto data = pet.GetData();
   damageText->SetText(fmt::format("{:g}", data->damage));
-  hpText->SetText(fmt::to_string(data->maxHp));
+  hpText->SetText(fmt::format("{:g}", data->maxHp));
   for (PetSkillElement* skill : Owner().AllInChildren<PetSkillElement>()) skill->Setup(pet);
 }
 
