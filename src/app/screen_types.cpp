@@ -4,7 +4,12 @@
 #include "screens/boards/end_boards.h"
 #include "screens/boards/hero_level_display.h"
 #include "screens/boards/stars.h"
+#include "screens/equipment/equipment_compose.h"
 #include "screens/equipment/equipment_element.h"
+#include "screens/equipment/equipment_slots.h"
+#include "screens/equipment/popup_equipment_information.h"
+#include "screens/equipment/popup_equipment_properties.h"
+#include "screens/equipment/tab_equipments.h"
 #include "screens/heroes/board_hero.h"
 #include "screens/heroes/hero_element.h"
 #include "screens/heroes/hero_main_properties.h"
@@ -61,9 +66,15 @@ void RegisterScreenTypes() {
   Register<EffectMove>();
   Register<EndGameAnimate>();
   Register<EnemiesCountDisplay>();
+  Register<EquipmentCompose>();
+  Register<EquipmentComposeElement>();
   Register<EquipmentElement>();
   Register<EnemiesEncyclopedia>();
   Register<EnemyInformationElement>();
+  Register<EquipmentInventoryElement>();
+  Register<EquipmentRankPropertyElement>();
+  Register<EquipmentSlotElement>();
+  Register<EquipmentSlotManager>();
   Register<GameMenu_Controller>();
   Register<GamePlay_Tutorial_ItemHandle>();
   Register<GamePlay_Tutorial_ObjectHandle>();
@@ -95,6 +106,8 @@ void RegisterScreenTypes() {
   Register<PetElement>();
   Register<PetProperties>();
   Register<PetSkillElement>();
+  Register<PopupEquipmentInformation>();
+  Register<PopupEquipmentProperties>();
   Register<PopupReplaceHero>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
@@ -107,9 +120,10 @@ void RegisterScreenTypes() {
   Register<StageTargetManager>();
   Register<Star>();
   Register<StarPoping>();
-  Register<TessalyAds>();
+  Register<TabEquipments>();
   Register<TabPets>();
   Register<TextRuner>();
+  Register<TessalyAds>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();

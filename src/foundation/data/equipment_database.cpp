@@ -1,7 +1,5 @@
 #include "foundation/data/equipment_database.h"
 
-#include <optional>
-
 #include "foundation/data/equipment_group_ability.h"
 #include "foundation/localisation/language.h"
 #include "platform/assets/fields.h"
@@ -20,26 +18,6 @@ std::string NameKey(EquipmentType type) {
 }
 
 std::string GroupNameKey(EquipmentGroupID group) { return "name_equipment_" + NameOf(group); }
-
-std::string AbilityKey(EquipmentGroupID group, int ability) {
-  return fmt::format("description_equipment_{}_ability{}", NameOf(group), ability);
-}
-
-std::optional<float> AbilityValue(EquipmentGroupID group, int ability) {
-  const bool first = ability == 1;
-  switch (group) {
-    case EquipmentGroupID::group1:
-      return first ? base_health_increase_percent : damage_immunity_percent;
-    case EquipmentGroupID::group2:
-      return first ? skill_cooldown_reduction_percent : skill_charge_bonus;
-    case EquipmentGroupID::group3:
-      return first ? base_damage_increase_percent : critical_hit_chance_percent;
-    case EquipmentGroupID::group4:
-      return first ? healing_efficiency_increase_percent : lifesteal_percent;
-    default:
-      return std::nullopt;
-  }
-}
 
 std::string AbilityLine(EquipmentGroupID group, int ability, int pieces) {
   std::string text = ToLanguage(AbilityKey(group, ability));

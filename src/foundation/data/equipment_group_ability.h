@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "foundation/data/equipment_id.h"
+
 namespace tg {
 
 /// The bonuses for wearing pieces of one set. The fifth set has none.
@@ -20,6 +25,10 @@ inline constexpr float critical_hit_chance_percent = 10;
 // group4
 inline constexpr float healing_efficiency_increase_percent = 25;
 inline constexpr float lifesteal_percent = 5;
+
+/// The text key of a set's first (1) or second bonus, and the number that fills it.
+std::string AbilityKey(EquipmentGroupID group, int ability);
+std::optional<float> AbilityValue(EquipmentGroupID group, int ability);
 
 }  // namespace EquipmentGroupAbility
 

@@ -8,6 +8,8 @@
 #include "foundation/events/event_dispatcher.h"
 #include "platform/base/per_run.h"
 #include "platform/scene/template.h"
+#include "screens/equipment/equipment_slots.h"
+#include "screens/equipment/popup_equipment_properties.h"
 #include "screens/heroes/hero_element.h"
 #include "screens/heroes/hero_main_properties.h"
 #include "screens/heroes/hero_skills.h"
@@ -26,9 +28,12 @@ void BoardHero::Describe(Fields& fields) {
   fields.Required("heroElementParent", heroElementParent);
   fields.Required("mainProperties", mainProperties);
   fields.Required("skills", skills);
+  fields.Required("equipmentSlotManager", equipmentSlotManager);
+  fields.Required("popupEquipmentProperties", popupEquipmentProperties);
   fields.Required("heroView", heroView);
   fields.Required("equipmentCompose", equipmentCompose);
   fields.Action("ViewHero", this, &BoardHero::ViewHero);
+  fields.Action("ShowEquipmentProperties", this, &BoardHero::ShowEquipmentProperties);
 }
 
 bool BoardHero::Compose() { return PerRun<HeroBoardView>().compose; }
@@ -59,6 +64,7 @@ void BoardHero::SelectElement(HeroElement* element) {
     const HeroDatabase& hero = element->Database();
     mainProperties->Setup(hero);
     skills->Setup(hero);
+    equipmentSlotManager->Setup(hero);
     hero.SkinCurrent().source->Prototype().Require<Ally_Controller>()->PlaySound();
     ViewHero(true);
   }
@@ -75,6 +81,11 @@ void BoardHero::ViewHero(bool value) {
   heroView->SetActive(value);
   equipmentCompose->SetActive(!value);
   SetCompose(!value);
+}
+
+void BoardHero::ShowEquipmentProperties() {
+  popupEquipmentProperties->Owner().SetActive(true);
+  popupEquipmentProperties->Setup(*Hero());
 }
 
 const HeroDatabase* BoardHero::Hero() const { return current ? &current->Database() : nullptr; }

@@ -8,9 +8,11 @@
 
 namespace tg {
 
+class EquipmentSlotManager;
 class HeroElement;
 class HeroMainProperties;
 class HeroSkills;
+class PopupEquipmentProperties;
 class Template;
 struct HeroDatabase;
 
@@ -20,6 +22,7 @@ class BoardHero : public Component, public IBoard, public INotice {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override { GenerateHeroList(); }
+  void OnClose() override { ViewHero(true); }
 
   /// Whether the merge view is shown.
   static bool Compose();
@@ -28,6 +31,7 @@ class BoardHero : public Component, public IBoard, public INotice {
   void SelectElement(HeroElement* element);
   void ShowHero(HeroID heroID);
   void ViewHero(bool value);
+  void ShowEquipmentProperties();
   /// The selected hero, if there is one.
   const HeroDatabase* Hero() const;
   /// Whether any hero has a point to spend.
@@ -40,6 +44,8 @@ class BoardHero : public Component, public IBoard, public INotice {
   Handle<Object> heroElementParent, heroView, equipmentCompose;
   Handle<HeroMainProperties> mainProperties;
   Handle<HeroSkills> skills;
+  Handle<EquipmentSlotManager> equipmentSlotManager;
+  Handle<PopupEquipmentProperties> popupEquipmentProperties;
   std::vector<Handle<HeroElement>> elements;
   Handle<HeroElement> current;
 };
