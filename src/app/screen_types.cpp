@@ -40,6 +40,8 @@
 #include "screens/tower_menus/tower_builder_table.h"
 #include "screens/tower_menus/tower_popup_infomation.h"
 #include "screens/tower_menus/tower_upgrader_table.h"
+#include "screens/tower_skills/board_upgrade_tower.h"
+#include "screens/tower_skills/upgrade_tower_info.h"
 #include "screens/wiki/wiki_enemy_information.h"
 #include "services/ads/house_ads.h"
 #include "services/ads/tessaly_ads.h"
@@ -57,6 +59,7 @@ void RegisterScreenTypes() {
   Register<BoardPause>();
   Register<BoardSelectStage>();
   Register<BoardStory>();
+  Register<BoardUpgradeTower>();
   Register<BoardVictory>();
   Register<BoardWorldMap>();
   Register<BonusEffect>();
@@ -131,6 +134,9 @@ void RegisterScreenTypes() {
   Register<TowerUpgraderTable>();
   Register<UpgradeTowerBranchButton>();
   Register<UpgradeTowerButton>();
+  Register<UpgradeTowerElement>();
+  Register<UpgradeTowerGroup>();
+  Register<UpgradeTowerInfo>();
   Register<VersionDisplay>();
   Register<WaveDisplay>();
   Register<WaveNotification>();
