@@ -35,6 +35,10 @@
 #include "screens/menu/game_menu_controller.h"
 #include "screens/menu/stage_map.h"
 #include "screens/menu/world_rewards.h"
+#include "screens/shop/board_shop.h"
+#include "screens/shop/equipment_chests.h"
+#include "screens/shop/gem_shop_video_element.h"
+#include "screens/shop/item_shop.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
@@ -60,6 +64,7 @@ void RegisterScreenTypes() {
   Register<BoardSelectStage>();
   Register<BoardStory>();
   Register<BoardUpgradeTower>();
+  Register<BoardShop>();
   Register<BoardVictory>();
   Register<BoardWorldMap>();
   Register<BonusEffect>();
@@ -71,6 +76,8 @@ void RegisterScreenTypes() {
   Register<EnemiesCountDisplay>();
   Register<EquipmentCompose>();
   Register<EquipmentComposeElement>();
+  Register<EquipmentChest>();
+  Register<EquipmentChestShopElement>();
   Register<EquipmentElement>();
   Register<EnemiesEncyclopedia>();
   Register<EnemyInformationElement>();
@@ -85,6 +92,7 @@ void RegisterScreenTypes() {
   Register<GamePlay_Tutorial_TowerHandle>();
   Register<GamePlay_Tutorial_WaveHandle>();
   Register<GameStart_Controller>();
+  Register<GemShopVideoElement>();
   Register<GoldDisplay>();
   Register<Hand>();
   Register<HealthDisplay>();
@@ -101,6 +109,8 @@ void RegisterScreenTypes() {
   Register<ItemElement>();
   Register<ItemFreeElement>();
   Register<ItemFreeTable>();
+  Register<ItemShopElement>();
+  Register<ItemShopTable>();
   Register<ItemTable>();
   Register<ItemTray>();
   Register<LanguageItem>();
@@ -111,6 +121,7 @@ void RegisterScreenTypes() {
   Register<PetSkillElement>();
   Register<PopupEquipmentInformation>();
   Register<PopupEquipmentProperties>();
+  Register<PopupEquipmentsRewarded>();
   Register<PopupReplaceHero>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();

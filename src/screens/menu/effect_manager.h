@@ -41,6 +41,8 @@ class BonusEffect : public Component {
 /// Flies gems and crystals to their counters. It is only for show: the caller credits them.
 class EffectManager : public Singleton<EffectManager> {
  public:
+  static constexpr int kGem = 0, kCrystal = 1;
+
   void Describe(Fields& fields) override { fields.Required("popStructs", popStructs); }
 
   void Pop(int index, Object& from) { Pop(index, from, *popStructs.at(index).transform); }
@@ -54,8 +56,6 @@ class EffectManager : public Singleton<EffectManager> {
     Handle<Object> transform;
     const Sprite* icon = nullptr;
   };
-
-  static constexpr int kGem = 0, kCrystal = 1;
 
   std::array<PopStruct, 2> popStructs;
 };
