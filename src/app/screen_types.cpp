@@ -39,6 +39,10 @@
 #include "screens/shop/equipment_chests.h"
 #include "screens/shop/gem_shop_video_element.h"
 #include "screens/shop/item_shop.h"
+#include "screens/rewards/board_daily_gift.h"
+#include "screens/rewards/board_quest.h"
+#include "screens/rewards/board_time_reward.h"
+#include "screens/rewards/time_reward_battle.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
@@ -53,6 +57,7 @@
 namespace tg {
 
 void RegisterScreenTypes() {
+  Register<BoardDailyGift>();
   Register<BoardDefeat>();
   Register<BoardHero>();
   Register<BoardEndGame>();
@@ -65,11 +70,17 @@ void RegisterScreenTypes() {
   Register<BoardStory>();
   Register<BoardUpgradeTower>();
   Register<BoardShop>();
+  Register<BoardQuest>();
+  Register<BoardSelectStage>();
+  Register<BoardTimeReward>();
   Register<BoardVictory>();
   Register<BoardWorldMap>();
   Register<BonusEffect>();
   Register<ButtonSpeedGame>();
   Register<CharacterTalk>();
+  Register<DailyGiftElement>();
+  Register<DailyGift_30Days>();
+  Register<DailyGift_7Days>();
   Register<EffectManager>();
   Register<EffectMove>();
   Register<EndGameAnimate>();
@@ -125,6 +136,9 @@ void RegisterScreenTypes() {
   Register<PopupReplaceHero>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
+  Register<QuestElement>();
+  Register<QuestGenerator>();
+  Register<QuestTimer>();
   Register<SellTowerButton>();
   Register<StageLevel>();
   Register<StageMissionElement>();
@@ -138,6 +152,9 @@ void RegisterScreenTypes() {
   Register<TabPets>();
   Register<TextRuner>();
   Register<TessalyAds>();
+  Register<TimeReward_Battle_Controller>();
+  Register<TimeReward_Battle_Enemy>();
+  Register<TimeReward_Battle_Hero>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();

@@ -8,6 +8,7 @@
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/towers/tower_data.h"
+#include "foundation/ui/board_uis.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
 #include "foundation/localisation/language_manager.h"
@@ -144,6 +145,8 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
     GamePlay_Tutorial_Stage::CleanAll();
     Scene::LoadNow(words.Take());
     driver.Step();
+    if (Board_UIs* boards = Board_UIs::Instance(); boards && boards->IsBoardOpening("BoardDailyGift"))
+      boards->CloseBoard("BoardDailyGift");
   } else if (verb == "stage") {
     Stage stage{static_cast<int>(words.Number()), static_cast<int>(words.Number())};
     if (!words.IsEmpty()) stage.level = Named<GameLevel>(words.Take());

@@ -12,6 +12,12 @@ class GameMenu_Controller : public Component {
 
   /// Goes back to the title.
   void Home();
+  /// Opens the daily gift if one is waiting.
+  static void PopDailyGift();
+
+ private:
+  /// Starts the daily things over, on entry and at every midnight.
+  static Routine IETurnDays();
 };
 
 }  // namespace tg
