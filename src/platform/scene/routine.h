@@ -30,7 +30,7 @@ class [[nodiscard]] Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     ResumeCaller final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { throw; }
+    void unhandled_exception();
 
     Task* task = nullptr;
     std::coroutine_handle<> caller = std::noop_coroutine();

@@ -43,7 +43,15 @@ void Task::Resume() {
   running = true;
   innermost.resume();
   running = false;
-  if (stopped || routine.coroutine.done()) Stop();
+  const std::exception_ptr thrown = failure;
+  if (thrown || stopped || routine.coroutine.done()) Stop();
+  if (thrown) std::rethrow_exception(thrown);
+}
+
+// The task throws it on. If it left the coroutine itself, clang 16 would destroy the locals twice.
+void Routine::promise_type::unhandled_exception() {
+  task->failure = std::current_exception();
+  caller = std::noop_coroutine();
 }
 
 void Task::Stop() {

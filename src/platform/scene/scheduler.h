@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <queue>
 #include <vector>
 
@@ -24,10 +25,12 @@ class Task : public Tracked {
 
  private:
   friend class Scheduler;
+  friend struct Routine::promise_type;
 
   Component& owner;
   Routine routine;
   std::coroutine_handle<> innermost;
+  std::exception_ptr failure;
   bool running = false, stopped = false;
 };
 

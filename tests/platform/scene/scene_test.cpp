@@ -50,6 +50,14 @@ class Probe : public Component {
     Note("too late");
   }
 
+  Routine IEFails(int depth) {
+    const auto local = std::make_unique<int>();
+    co_await NextFrame();
+    if (depth == 0) Fail("deep trouble");
+    co_await IEFails(depth - 1);
+    Note("carried on");
+  }
+
   int number = 0;
   Handle<Probe> other;
   const Template* source = nullptr;
@@ -119,6 +127,16 @@ TEST_F(SceneTest, RoutinesWaitOnTheirClockAndEndAtTheWaitAfterTheirObjectIsHidde
   Wait(1);
   EXPECT_THAT(TakeDiary(), ElementsAre("A disable", "A after hiding", "A enable"));
   EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneTest, AnErrorInAnInnerRoutineEndsTheWholeOneAndReachesTheFrame) {
+  Probe& probe = *Spawn("{name: A, Probe: }").Get<Probe>();
+  Step();
+  TakeDiary();
+  const RoutineHandle routine = probe.StartRoutine(probe.IEFails(2));
+  EXPECT_EQ(ErrorOf([] { Step(5); }), "deep trouble");
+  EXPECT_FALSE(routine.IsRunning());
+  EXPECT_THAT(TakeDiary(), ElementsAre());
 }
 
 TEST_F(SceneTest, ALongFrameIsCappedForTheGameButNotForRealTime) {
