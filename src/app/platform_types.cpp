@@ -23,6 +23,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/video/video_player.h"
 
 namespace tg {
 
@@ -57,6 +58,7 @@ void RegisterPlatformTypes() {
   Register<TileGrid>();
   Register<Toggle>();
   Register<TrailRenderer>();
+  Register<VideoPlayer>();
 }
 
 }  // namespace tg

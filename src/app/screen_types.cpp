@@ -35,14 +35,14 @@
 #include "screens/menu/game_menu_controller.h"
 #include "screens/menu/stage_map.h"
 #include "screens/menu/world_rewards.h"
-#include "screens/shop/board_shop.h"
-#include "screens/shop/equipment_chests.h"
-#include "screens/shop/gem_shop_video_element.h"
-#include "screens/shop/item_shop.h"
 #include "screens/rewards/board_daily_gift.h"
 #include "screens/rewards/board_quest.h"
 #include "screens/rewards/board_time_reward.h"
 #include "screens/rewards/time_reward_battle.h"
+#include "screens/shop/board_shop.h"
+#include "screens/shop/equipment_chests.h"
+#include "screens/shop/gem_shop_video_element.h"
+#include "screens/shop/item_shop.h"
 #include "screens/title/game_start_controller.h"
 #include "screens/tower_menus/level_node.h"
 #include "screens/tower_menus/tower_builder_table.h"
@@ -53,29 +53,30 @@
 #include "screens/wiki/wiki_enemy_information.h"
 #include "services/ads/house_ads.h"
 #include "services/ads/tessaly_ads.h"
+#include "services/promotion/kestrum_ads_viewer.h"
 
 namespace tg {
 
 void RegisterScreenTypes() {
   Register<BoardDailyGift>();
   Register<BoardDefeat>();
-  Register<BoardHero>();
   Register<BoardEndGame>();
   Register<BoardEnemyInformation>();
+  Register<BoardHero>();
   Register<BoardHeroExp>();
   Register<BoardLanguage>();
   Register<BoardNoticePriorityEnemy>();
   Register<BoardPause>();
-  Register<BoardSelectStage>();
-  Register<BoardStory>();
-  Register<BoardUpgradeTower>();
-  Register<BoardShop>();
   Register<BoardQuest>();
   Register<BoardSelectStage>();
+  Register<BoardShop>();
+  Register<BoardStory>();
   Register<BoardTimeReward>();
+  Register<BoardUpgradeTower>();
   Register<BoardVictory>();
   Register<BoardWorldMap>();
   Register<BonusEffect>();
+  Register<ButtonExit>();
   Register<ButtonSpeedGame>();
   Register<CharacterTalk>();
   Register<DailyGiftElement>();
@@ -85,13 +86,13 @@ void RegisterScreenTypes() {
   Register<EffectMove>();
   Register<EndGameAnimate>();
   Register<EnemiesCountDisplay>();
-  Register<EquipmentCompose>();
-  Register<EquipmentComposeElement>();
-  Register<EquipmentChest>();
-  Register<EquipmentChestShopElement>();
-  Register<EquipmentElement>();
   Register<EnemiesEncyclopedia>();
   Register<EnemyInformationElement>();
+  Register<EquipmentChest>();
+  Register<EquipmentChestShopElement>();
+  Register<EquipmentCompose>();
+  Register<EquipmentComposeElement>();
+  Register<EquipmentElement>();
   Register<EquipmentInventoryElement>();
   Register<EquipmentRankPropertyElement>();
   Register<EquipmentSlotElement>();
@@ -124,6 +125,7 @@ void RegisterScreenTypes() {
   Register<ItemShopTable>();
   Register<ItemTable>();
   Register<ItemTray>();
+  Register<KestrumAdsViewer>();
   Register<LanguageItem>();
   Register<LevelNode>();
   Register<ObjectPreviewAnimate>();
@@ -136,6 +138,7 @@ void RegisterScreenTypes() {
   Register<PopupReplaceHero>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
+  Register<PromotionButton>();
   Register<QuestElement>();
   Register<QuestGenerator>();
   Register<QuestTimer>();
@@ -150,8 +153,8 @@ void RegisterScreenTypes() {
   Register<StarPoping>();
   Register<TabEquipments>();
   Register<TabPets>();
-  Register<TextRuner>();
   Register<TessalyAds>();
+  Register<TextRuner>();
   Register<TimeReward_Battle_Controller>();
   Register<TimeReward_Battle_Enemy>();
   Register<TimeReward_Battle_Hero>();
@@ -166,6 +169,7 @@ void RegisterScreenTypes() {
   Register<UpgradeTowerGroup>();
   Register<UpgradeTowerInfo>();
   Register<VersionDisplay>();
+  Register<VideoRender>();
   Register<WaveDisplay>();
   Register<WaveNotification>();
   Register<WikiEnemyInformation>();

@@ -12,6 +12,7 @@
 #include "foundation/web/downloader.h"
 #include "platform/scene/scene.h"
 #include "services/ads/tessaly_ads.h"
+#include "services/promotion/kestrum.h"
 
 namespace tg {
 
@@ -27,6 +28,7 @@ void StartUp(const std::string& firstScene) {
   IndicativeTargetManager::Init();
   Downloader::CreateInstance();
   TessalyAds::CreateInstance();
+  Kestrum::Request();
   GameInit::Init();
   SavePrefsKeyRecovery::Init();
 }
