@@ -50,7 +50,10 @@
 #include "screens/tower_menus/tower_upgrader_table.h"
 #include "screens/tower_skills/board_upgrade_tower.h"
 #include "screens/tower_skills/upgrade_tower_info.h"
+#include "screens/wiki/board_wiki.h"
+#include "screens/wiki/wiki_enemy.h"
 #include "screens/wiki/wiki_enemy_information.h"
+#include "screens/wiki/wiki_tower.h"
 #include "services/ads/house_ads.h"
 #include "services/ads/tessaly_ads.h"
 #include "services/promotion/kestrum_ads_viewer.h"
@@ -74,6 +77,7 @@ void RegisterScreenTypes() {
   Register<BoardTimeReward>();
   Register<BoardUpgradeTower>();
   Register<BoardVictory>();
+  Register<BoardWiki>();
   Register<BoardWorldMap>();
   Register<BonusEffect>();
   Register<ButtonExit>();
@@ -92,6 +96,10 @@ void RegisterScreenTypes() {
   Register<EquipmentChestShopElement>();
   Register<EquipmentCompose>();
   Register<EquipmentComposeElement>();
+  Register<EquipmentCompose>();
+  Register<EquipmentComposeElement>();
+  Register<EquipmentChest>();
+  Register<EquipmentChestShopElement>();
   Register<EquipmentElement>();
   Register<EquipmentInventoryElement>();
   Register<EquipmentRankPropertyElement>();
@@ -158,6 +166,7 @@ void RegisterScreenTypes() {
   Register<TimeReward_Battle_Controller>();
   Register<TimeReward_Battle_Enemy>();
   Register<TimeReward_Battle_Hero>();
+  Register<TextRuner>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();
@@ -172,7 +181,13 @@ void RegisterScreenTypes() {
   Register<VideoRender>();
   Register<WaveDisplay>();
   Register<WaveNotification>();
+  Register<WikiEnemy>();
+  Register<WikiEnemyElement>();
   Register<WikiEnemyInformation>();
+  Register<WikiTower>();
+  Register<WikiTowerElement>();
+  Register<WikiTowerGroup>();
+  Register<WikiTowerInformation>();
   Register<WindDisplay>();
   Register<World>();
   Register<WorldAnimate>();
