@@ -27,6 +27,7 @@
 #include "screens/hud/item_tray.h"
 #include "screens/lessons/battle_steps.h"
 #include "screens/lessons/character_talk.h"
+#include "screens/lessons/game_menu_tutorial_stage.h"
 #include "screens/lessons/game_play_tutorial_stage.h"
 #include "screens/lessons/hand.h"
 #include "screens/menu/board_select_stage.h"
@@ -106,6 +107,9 @@ void RegisterScreenTypes() {
   Register<EquipmentSlotElement>();
   Register<EquipmentSlotManager>();
   Register<GameMenu_Controller>();
+  Register<GameMenu_Tutorial_Stage>();
+  Register<GameMenu_Tutorial_StageHandle>();
+  Register<GameMenu_Tutorial_TowerHandle>();
   Register<GamePlay_Tutorial_ItemHandle>();
   Register<GamePlay_Tutorial_ObjectHandle>();
   Register<GamePlay_Tutorial_Stage>();

@@ -17,6 +17,7 @@ GameTest::GameTest() {
   });
   OverrideContent("scenes/Empty", "{}");
   StartUp("Empty");
+  log.clear();
 }
 
 GameTest::~GameTest() {

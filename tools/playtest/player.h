@@ -38,14 +38,14 @@ class Player {
 
   /// Plays until the board of victory or defeat opens, and leaves that open.
   Outcome PlayBattle();
+  /// Taps away what it is told, and does what the hand shows. Says whether there was any such
+  /// thing.
+  bool FollowLesson();
 
   /// Runs between its moves, for whoever is watching.
   std::function<void()> onTurn;
 
  private:
-  /// Taps away what it is told, and does what the hand shows. Says whether there was any such
-  /// thing.
-  bool FollowLesson();
   void TakeTurn();
   void CallWave();
 

@@ -8,11 +8,11 @@
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/towers/tower_data.h"
-#include "foundation/ui/board_uis.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/save/save_prefs.h"
+#include "foundation/ui/board_uis.h"
 #include "platform/base/log.h"
 #include "platform/device/simulated_device.h"
 #include "platform/input/pointers.h"
@@ -109,6 +109,9 @@ bool Scenario::Play(const std::string& verb, Words& words) {
   } else if (verb == "play") {
     if (Player(driver, Player::Style::skilled).PlayBattle().result == Player::Result::stuck)
       Fail("the battle never ended");
+  } else if (verb == "follow") {
+    Player player(driver, Player::Style::idle);
+    if (!player.FollowLesson()) Fail("there is nothing to follow");
   } else if (verb == "restart") {
     driver.Restart();
   } else {
@@ -145,7 +148,8 @@ bool Scenario::SetUp(const std::string& verb, Words& words) {
     GamePlay_Tutorial_Stage::CleanAll();
     Scene::LoadNow(words.Take());
     driver.Step();
-    if (Board_UIs* boards = Board_UIs::Instance(); boards && boards->IsBoardOpening("BoardDailyGift"))
+    if (Board_UIs* boards = Board_UIs::Instance();
+        boards && boards->IsBoardOpening("BoardDailyGift"))
       boards->CloseBoard("BoardDailyGift");
   } else if (verb == "stage") {
     Stage stage{static_cast<int>(words.Number()), static_cast<int>(words.Number())};
