@@ -40,6 +40,9 @@
 #include "screens/rewards/board_quest.h"
 #include "screens/rewards/board_time_reward.h"
 #include "screens/rewards/time_reward_battle.h"
+#include "screens/settings/backup_table.h"
+#include "screens/settings/board_profile.h"
+#include "screens/settings/board_settings.h"
 #include "screens/shop/board_shop.h"
 #include "screens/shop/equipment_chests.h"
 #include "screens/shop/gem_shop_video_element.h"
@@ -57,11 +60,13 @@
 #include "screens/wiki/wiki_tower.h"
 #include "services/ads/house_ads.h"
 #include "services/ads/tessaly_ads.h"
+#include "services/backup/service_manager.h"
 #include "services/promotion/kestrum_ads_viewer.h"
 
 namespace tg {
 
 void RegisterScreenTypes() {
+  Register<BackupTable>();
   Register<BoardDailyGift>();
   Register<BoardDefeat>();
   Register<BoardEndGame>();
@@ -71,8 +76,10 @@ void RegisterScreenTypes() {
   Register<BoardLanguage>();
   Register<BoardNoticePriorityEnemy>();
   Register<BoardPause>();
+  Register<BoardProfile>();
   Register<BoardQuest>();
   Register<BoardSelectStage>();
+  Register<BoardSettings>();
   Register<BoardShop>();
   Register<BoardStory>();
   Register<BoardTimeReward>();
@@ -150,11 +157,15 @@ void RegisterScreenTypes() {
   Register<PopupReplaceHero>();
   Register<PopupWorldReward>();
   Register<PriorityEnemyDisplay>();
+  Register<ProfileHeroElement>();
+  Register<ProfileTable>();
+  Register<ProfileTowerElement>();
   Register<PromotionButton>();
   Register<QuestElement>();
   Register<QuestGenerator>();
   Register<QuestTimer>();
   Register<SellTowerButton>();
+  Register<ServiceManager>();
   Register<StageLevel>();
   Register<StageMissionElement>();
   Register<StageMissions>();

@@ -13,6 +13,8 @@
 #include "platform/scene/scene.h"
 #include "services/ads/tessaly_ads.h"
 #include "services/promotion/kestrum.h"
+#include "services/backup/corvane_database_manager.h"
+#include "services/backup/service_manager.h"
 
 namespace tg {
 
@@ -29,6 +31,8 @@ void StartUp(const std::string& firstScene) {
   Downloader::CreateInstance();
   TessalyAds::CreateInstance();
   Kestrum::Request();
+  ServiceManager::CreateInstance();
+  CorvaneDatabaseManager::Init();
   GameInit::Init();
   SavePrefsKeyRecovery::Init();
 }
