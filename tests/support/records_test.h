@@ -8,7 +8,7 @@
 
 namespace tg {
 
-/// A run with no records but those that the test writes, and two worlds of 20 maps. The helpers
+/// A run with no records but those that the test writes, and two worlds of 20 maps. Its functions
 /// write a valid record with plain numbers; `more` adds fields to it or replaces them.
 class RecordsTest : public GameTest {
  protected:

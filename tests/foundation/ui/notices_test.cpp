@@ -97,7 +97,7 @@ TEST_F(NoticesTest, AClosedBoardSendsASparkToItsHint) {
   EXPECT_THAT(screen.Find("Spark")->Position(), IsAt(4, -3));
 }
 
-using HelpersTest = InterfaceTest;
+using WidgetsTest = InterfaceTest;
 
 struct News : Component, INotice {
   bool NoticeActivate() const override { return any; }
@@ -105,7 +105,7 @@ struct News : Component, INotice {
   bool any = false;
 };
 
-TEST_F(HelpersTest, AHiddenRedDotShowsItselfAgain) {
+TEST_F(WidgetsTest, AHiddenRedDotShowsItselfAgain) {
   Object& target =
       Spawn("children: {Dot: {NoticeNode: {target: .., eventsCatcher: [QuestChanged]}}}");
   News& news = target.Add<News>();
@@ -116,7 +116,7 @@ TEST_F(HelpersTest, AHiddenRedDotShowsItselfAgain) {
   EXPECT_TRUE(target.Find("Dot")->IsActive());
 }
 
-TEST_F(HelpersTest, CountersShowTheSavedNumberAndEveryChange) {
+TEST_F(WidgetsTest, CountersShowTheSavedNumberAndEveryChange) {
   GameDatas::SetGem(40);
   GameDatas::SetStarOfStage(1, GameLevel::hell, 3);
   GameDatas::SetStarsUsed(GameLevel::hell, 1);
@@ -129,7 +129,7 @@ TEST_F(HelpersTest, CountersShowTheSavedNumberAndEveryChange) {
   EXPECT_EQ(gems.GetText(), "15");
 }
 
-TEST_F(HelpersTest, ACountdownReplacesTheLastAndEndsOnANegativeTick) {
+TEST_F(WidgetsTest, ACountdownReplacesTheLastAndEndsOnANegativeTick) {
   CountDown& countDown = Spawn("{}").Add<CountDown>();
   std::vector<double> ticks;
   std::string ended;
@@ -142,7 +142,7 @@ TEST_F(HelpersTest, ACountdownReplacesTheLastAndEndsOnANegativeTick) {
   EXPECT_EQ(ended, "new");
 }
 
-TEST_F(HelpersTest, APreviewKeepsItsCopyUntilTheTemplateChanges) {
+TEST_F(WidgetsTest, APreviewKeepsItsCopyUntilTheTemplateChanges) {
   TemplatePreview& preview = Spawn("layer: UI").Add<TemplatePreview>();
   preview.SetTemplate(&Template::Named("ui/panel"));
   const Handle<Object> copy = preview.LiveCopy();
@@ -154,7 +154,7 @@ TEST_F(HelpersTest, APreviewKeepsItsCopyUntilTheTemplateChanges) {
   EXPECT_TRUE(preview.Owner().Children().empty());
 }
 
-TEST_F(HelpersTest, EveryTextIconHasItsPicture) {
+TEST_F(WidgetsTest, EveryTextIconHasItsPicture) {
   using namespace TextIcon;
   std::vector<std::string> tags;
   for (const std::string_view tag : {gold, gem, crystal, heroPoint, damage, health})
