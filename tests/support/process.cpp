@@ -17,7 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 60s;
 constexpr const char* kLog = "output.log";
 constexpr int kSignalStatus = 128;
 
@@ -51,8 +50,8 @@ Process::~Process() {
   waitpid(id, nullptr, 0);
 }
 
-bool Process::RunsUntil(const std::function<bool()>& holds) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+bool Process::RunsUntil(const std::function<bool()>& holds, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!HasEnded() && std::chrono::steady_clock::now() < deadline) {
     if (holds()) return true;
     std::this_thread::sleep_for(10ms);
@@ -60,8 +59,8 @@ bool Process::RunsUntil(const std::function<bool()>& holds) {
   return false;
 }
 
-std::optional<int> Process::Wait() {
-  RunsUntil([] { return false; });
+std::optional<int> Process::Wait(std::chrono::seconds patience) {
+  RunsUntil([] { return false; }, patience);
   return status;
 }
 

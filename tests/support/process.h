@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@ std::filesystem::path ReleaseProgram(const char* name);
 class Process {
  public:
   using Command = std::vector<std::string>;
+  static constexpr std::chrono::seconds kPatience{60};
 
   /// Runs `command` in `folder`.
   Process(const std::filesystem::path& folder, const Command& command);
@@ -27,9 +29,9 @@ class Process {
   ~Process();
 
   /// Waits until `holds`. False if the program ends first, or if that takes far too long.
-  bool RunsUntil(const std::function<bool()>& holds);
+  bool RunsUntil(const std::function<bool()>& holds, std::chrono::seconds patience = kPatience);
   /// Waits for its exit status, as a shell gives it. Empty if it goes on for far too long.
-  std::optional<int> Wait();
+  std::optional<int> Wait(std::chrono::seconds patience = kPatience);
   /// What it has written to its standard output and error.
   std::string Output() const;
 

@@ -30,6 +30,9 @@ struct BattleOptions {
 Report Battle(const Options& options, const BattleOptions& battle,
               const std::filesystem::path& shots);
 
+/// Plays from a fresh save to the defeat of the last boss, on normal.
+Report Campaign(const Options& options);
+
 /// Plays those scripts of tools/playtest/gallery/ whose names contain `only`, for their pictures.
 Report Gallery(const Options& options, const std::filesystem::path& folder,
                const std::string& only);

@@ -1,5 +1,8 @@
 #include "playtest/progress.h"
 
+#include <set>
+
+#include "foundation/data/equipment_database.h"
 #include "foundation/data/hero_database.h"
 #include "foundation/data/pet_database.h"
 #include "foundation/data/resources_data.h"
@@ -70,6 +73,18 @@ void SpendSkillPoints(const HeroDatabase& hero) {
   }
 }
 
+/// A piece for each of the eight slots, of the set that adds damage, at the last level and rank.
+void WearTheBest(HeroID hero) {
+  using enum EquipmentID;
+  const std::set kinds{hood,          armorplate,      trousers,       gauntlets,
+                       leather_boots, amulet_of_power, blade_of_valor, enchanted_ring};
+  for (const EquipmentDatabase* piece : Records().EquipmentDatabases()) {
+    const EquipmentType type = piece->equipmentType;
+    if (piece->equipmentGroupID == EquipmentGroupID::group3 && kinds.contains(type.equipmentID))
+      GameDatas::AddEquipment(type, kEquipmentLevelMax, kEquipmentRankMax).SetEquipped(hero);
+  }
+}
+
 void GrantEverything() {
   for (const TowerDatabase* tower : Records().TowerDatabases()) tower->SetRank(kTowerRankMax);
   std::vector<HeroID> team;
@@ -79,6 +94,7 @@ void GrantEverything() {
     if (team.size() < kTeamSize) team.push_back(hero->heroID);
   }
   GameDatas::SetHeroesUsed(team);
+  for (const HeroID hero : team) WearTheBest(hero);
   auto owner = team.begin();
   for (const PetDatabase* pet : Records().PetDatabases()) {
     pet->Unlock();
