@@ -5,12 +5,18 @@
 
 #include "foundation/data/game_settings.h"
 #include "foundation/events/event_dispatcher.h"
+#include "foundation/localisation/format.h"
+#include "foundation/localisation/language.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/save/save_prefs.h"
+#include "foundation/ui/board_uis.h"
 #include "platform/base/paths.h"
 #include "platform/device/simulated_device.h"
 #include "platform/online/backup_store.h"
 #include "platform/prefs/preferences.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/text.h"
+#include "screens/settings/backup_table.h"
 #include "services/backup/corvane_database_manager.h"
 #include "services/backup/service_manager.h"
 #include "support/game_test.h"
@@ -35,15 +41,19 @@ class GameCloudTest : public GameTest {
     CorvaneDatabaseManager::Init();
   }
 
-  /// Runs frames, in real time, until the operation answers.
+  /// Runs frames in real time, which a server needs.
+  static void RunUntil(const std::function<bool()>& holds) {
+    for (int frame = 0; frame < 10'000 && !holds(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Step();
+    }
+  }
+
   template <class T = bool>
   static T Await(const auto& operation) {
     const auto answer = std::make_shared<std::optional<T>>();
     operation([answer](T value) { *answer = value; });
-    for (int frame = 0; frame < 10'000 && !*answer; ++frame) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Step();
-    }
+    RunUntil([&] { return answer->has_value(); });
     return answer->value();
   }
 
@@ -55,6 +65,8 @@ class GameCloudTest : public GameTest {
 };
 
 TEST_F(GameCloudTest, ProgressReachesAnotherDeviceAndReplacesItsSave) {
+  const TempFolder first, second;
+  PerRun<Preferences>().Open(first.Path());
   Connect(server.Url());
   GameDatas::SetGem(100);
   ASSERT_TRUE(Await(GameCloud::Backup));
@@ -62,7 +74,8 @@ TEST_F(GameCloudTest, ProgressReachesAnotherDeviceAndReplacesItsSave) {
   GameDatas::SetStarOfStage(2, GameLevel::hell, 3);
   ASSERT_TRUE(Await(GameCloud::Backup));
 
-  SavePrefs::DeleteAll();
+  PerRun<Preferences>().Open(second.Path());
+  ASSERT_EQ(GameDatas::Gem(), 0);
   PerRun<SimulatedDevice>().uniqueId = "another";
   Connect(server.Url());
   GameDatas::SetCrystal(9);
@@ -149,6 +162,23 @@ TEST_F(GameCloudTest, AServerThatGoesAwayOrStallsLosesNothing) {
   EXPECT_EQ(GameDatas::Gem(), 7);
 }
 
+TEST_F(GameCloudTest, ADroppedWriteIsToldToThePlayerAndLeavesTheMenuPlayable) {
+  const Nginx dropping("location = / { empty_gif; } if ($request_method = PUT) { return 444; }");
+  Connect(dropping.Url());
+  Scene::LoadNow("GameMenu");
+  Board_UIs::Instance()->OpenBoard("BoardBackup");
+  const Object& menu = Scene::Root();
+  RunUntil(GameCloud::IsSignin);
+
+  const Object& toasts = *menu.Find("Toasts");
+  menu.RequireInChildren<BackupTable>()->Backup();
+  EXPECT_TRUE(menu.Find("Busy")->IsActive());
+  RunUntil([&] { return !toasts.Children().empty(); });
+  EXPECT_EQ(toasts.RequireInChildren<Text>()->GetText(),
+            ToLanguage(Format("notice_backup_{0}", false)));
+  EXPECT_FALSE(menu.Find("Busy")->IsActive());
+}
+
 TEST_F(GameCloudTest, APasswordNeverTravelsUnencrypted) {
   Connect("http://backup.invalid/");
   EXPECT_FALSE(Await(GameCloud::Backup));
@@ -159,7 +189,8 @@ TEST_F(GameCloudTest, AValueCanBeChangedInPlaceAndRemoved) {
   using Database = CorvaneDatabaseManager;
   const std::string path = "Backup/ann/Count";
   const auto append = [&](const auto& done) {
-    Database::RunTransaction(path, [](const auto& old) { return old.value_or("") + "1"; }, done);
+    Database::RunTransaction(
+        path, [](const auto& old) { return old.value_or("") + "1"; }, done);
   };
   for (const std::string& url : {std::string(), server.Url()}) {
     Connect(url);
