@@ -32,7 +32,8 @@ class Campaigner {
   void OpenBattle(int stage);
   /// Plays the battle and goes on to the map. Says whether it won.
   bool Fight();
-  /// Follows any lesson and takes any gift, until the map is free or the lesson has led to a battle.
+  /// Follows any lesson and takes any gift, until the map is free or the lesson has led to a
+  /// battle.
   void SettleInMenu();
 
   void TravelTo(int world);

@@ -42,7 +42,8 @@ int Main(int argc, char** argv) {
   battle->add_option("--progress", fight.progress, "typical or full");
   battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
 
-  command("campaign", "Plays from a fresh save to the last boss", [&] { return Campaign(options); });
+  command("campaign", "Plays from a fresh save to the last boss",
+          [&] { return Campaign(options); });
 
   CLI::App* gallery = command("gallery", "Takes a picture of every screen",
                               [&] { return Gallery(options, folder, only); });
