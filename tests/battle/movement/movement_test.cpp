@@ -37,6 +37,7 @@ TEST_F(MovementTest, APathIsWalkedByDistanceAndEndsOnce) {
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(walker.Position(), Vec3(2, 4, 0));
 
+  EXPECT_THAT(TakeLog(), testing::Not(testing::Contains("Path points are invalid!")));
   walker.SetPath(Path({Vec3(9)}), 0, count);
   EXPECT_THAT(TakeLog(), ElementsAre("Path points are invalid!"));
   EXPECT_FALSE(Arrives());

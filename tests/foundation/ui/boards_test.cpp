@@ -78,6 +78,7 @@ TEST_F(BoardsTest, ReopeningRaisesABoardAndOneBeneathCanBeClosed) {
 }
 
 TEST_F(BoardsTest, UnknownAndUnopenedBoardsChangeNothing) {
+  TakeLog();  // The services announce themselves in the first frames.
   EXPECT_EQ(boards.OpenAndReturnBoard("Z"), nullptr);
   EXPECT_THAT(TakeLog(), ElementsAre("Z is not exits."));
   boards.GetBoard("A").SetActive(true);
