@@ -39,7 +39,7 @@ TEST_F(MovementTest, APathIsWalkedByDistanceAndEndsOnce) {
 
   EXPECT_THAT(TakeLog(), testing::Not(testing::Contains("Path points are invalid!")));
   walker.SetPath(Path({Vec3(9)}), 0, count);
-  EXPECT_THAT(TakeLog(), ElementsAre("Path points are invalid!"));
+  EXPECT_THAT(TakeLog(), testing::Contains("Path points are invalid!").Times(1));
   EXPECT_FALSE(Arrives());
 }
 

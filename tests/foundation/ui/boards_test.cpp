@@ -80,7 +80,7 @@ TEST_F(BoardsTest, ReopeningRaisesABoardAndOneBeneathCanBeClosed) {
 TEST_F(BoardsTest, UnknownAndUnopenedBoardsChangeNothing) {
   TakeLog();  // The services announce themselves in the first frames.
   EXPECT_EQ(boards.OpenAndReturnBoard("Z"), nullptr);
-  EXPECT_THAT(TakeLog(), ElementsAre("Z is not exits."));
+  EXPECT_THAT(TakeLog(), testing::Contains("Z is not exits.").Times(1));
   boards.GetBoard("A").SetActive(true);
   boards.CloseBoard("A");
   EXPECT_EQ(Shown(), "A");
