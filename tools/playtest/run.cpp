@@ -17,9 +17,9 @@ int PictureMaps(const Options& options, const std::filesystem::path& folder, int
   Driver driver(options);
   for (const MapDatabase* map : ResourcesData::Instance().MapDatabases()) {
     EnterStage({map->world, map->stage});
-    driver.Wait(1);
+    driver.Wait(3);
     if (Driver::Find("BoardNoticePriorityEnemy")) driver.Press(Key::back);
-    driver.Wait(4);
+    driver.Wait(3);
     driver.Screenshot(folder / fmt::format("map_{}_{:02}.png", map->world, map->stage));
     ++pictures;
   }
