@@ -12,9 +12,9 @@
 #include "foundation/web/downloader.h"
 #include "platform/scene/scene.h"
 #include "services/ads/tessaly_ads.h"
-#include "services/promotion/kestrum.h"
 #include "services/backup/corvane_database_manager.h"
 #include "services/backup/service_manager.h"
+#include "services/promotion/kestrum.h"
 
 namespace tg {
 

@@ -12,7 +12,8 @@ namespace tg {
 class SoundLog : public Tracked {
  public:
   SoundLog() {
-    AudioManager::Played().Add(this, [this](const AudioPackClip& pack) { keys.push_back(pack.name); });
+    AudioManager::Played().Add(this,
+                               [this](const AudioPackClip& pack) { keys.push_back(pack.name); });
   }
 
   /// The keys played since the last call, in order.

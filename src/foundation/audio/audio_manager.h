@@ -12,7 +12,8 @@
 
 namespace tg {
 
-/// Plays every sound and all music, on players that are reused. Before it is created, nothing plays.
+/// Plays every sound and all music, on players that are reused. Before it is created, nothing
+/// plays.
 class AudioManager : public SingletonPersistent<AudioManager> {
  public:
   static void CreateInstance();

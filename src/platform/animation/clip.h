@@ -61,9 +61,7 @@ struct Clip {
 class NameChecks {
  public:
   /// Calls `check` for the name at once if the component is ready, or else when it is.
-  void Ask(const Value& name, const auto& check) {
-    ready ? check(name) : waiting.push_back(name);
-  }
+  void Ask(const Value& name, const auto& check) { ready ? check(name) : waiting.push_back(name); }
   void Ready(const auto& check) {
     ready = true;
     for (const Value& name : std::exchange(waiting, {})) check(name);

@@ -37,8 +37,8 @@ struct RigClip : Clip {
   bool solo = false;  ///< Whether it also stills the bones that it does not key.
 };
 
-/// The bones and clips that a family of characters shares. It has no measures of its own: the joints
-/// come from each drawing. See docs/rigs.md.
+/// The bones and clips that a family of characters shares. It has no measures of its own: the
+/// joints come from each drawing. See docs/rigs.md.
 class Rig {
  public:
   struct Bone {

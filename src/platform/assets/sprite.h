@@ -30,7 +30,7 @@ struct Sprite {
   Box frame;                         ///< The whole canvas that it was drawn on.
   Box quad;                          ///< The part of the frame that is not empty.
   Vec2 uvMin{0, 1}, uvMax{1, 0};     ///< Where `quad.min` and `quad.max` lie on the sheet.
-  glm::vec4 slice{0};                ///< The left, bottom, right and top borders that don't stretch.
+  glm::vec4 slice{0};  ///< The left, bottom, right and top borders that don't stretch.
 };
 
 /// A drawing in parts for a rig to move, back to front. A part's pivot is its joint.

@@ -31,9 +31,7 @@ std::span<float> Samples(void* bytes, int size) {
 /// each of its channels plays endless silence here, which an effect replaces with a stream.
 class Mixer {
  public:
-  Mixer() {
-    Mix_SetPostMix(Limit, this);
-  }
+  Mixer() { Mix_SetPostMix(Limit, this); }
 
   ~Mixer() {
     Mix_CloseAudio();

@@ -52,7 +52,8 @@ void EquipmentSlotManager::Setup(const HeroDatabase& hero) {
   database = &hero;
   const std::vector<Equipment> worn = GameDatas::GetEquipments(hero.heroID);
   const auto elements = Owner().AllInChildren<EquipmentSlotElement>();
-  for (size_t i = 0; i < elements.size(); ++i) elements[i]->Setup(i < worn.size() ? &worn[i] : nullptr);
+  for (size_t i = 0; i < elements.size(); ++i)
+    elements[i]->Setup(i < worn.size() ? &worn[i] : nullptr);
 }
 
 }  // namespace tg

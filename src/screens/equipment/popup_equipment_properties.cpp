@@ -13,7 +13,8 @@ namespace tg {
 namespace {
 
 std::string WithValue(const std::string& key, float value) {
-  return Format(ToLanguage(key), Extensions::ToColor(ToDecimal(Extensions::Round(value, 2)), "CA6500"));
+  return Format(ToLanguage(key),
+                Extensions::ToColor(ToDecimal(Extensions::Round(value, 2)), "CA6500"));
 }
 
 }  // namespace
@@ -33,8 +34,10 @@ void PopupEquipmentProperties::Setup(const HeroDatabase& hero) {
   using enum EquipmentGroupID;
   for (const EquipmentGroupID group : {group1, group2, group3, group4}) {
     const int count = EquipmentValues::GetCountCombine(hero.heroID, group);
-    if (count >= EquipmentGroupAbility::kFirstCount) lines += "* " + GetDescribeCombineGroup(group, 1);
-    if (count >= EquipmentGroupAbility::kSecondCount) lines += "* " + GetDescribeCombineGroup(group, 2);
+    if (count >= EquipmentGroupAbility::kFirstCount)
+      lines += "* " + GetDescribeCombineGroup(group, 1);
+    if (count >= EquipmentGroupAbility::kSecondCount)
+      lines += "* " + GetDescribeCombineGroup(group, 2);
   }
   descriptionText->SetText(lines.empty() ? ToLanguage("equipment_none_worn") : lines);
 }

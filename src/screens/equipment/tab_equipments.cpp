@@ -54,7 +54,8 @@ void TabEquipments::OnStart() {
     for (EquipmentInventoryElement* row : equipmentList) Draw(*row, row->Piece());
   });
   EventDispatcher::AddEvent<int>(EventID::EquipmentSelectedChanged, this, [this](int code) {
-    for (EquipmentInventoryElement* row : equipmentList) row->SetSelected(row->Piece().code == code);
+    for (EquipmentInventoryElement* row : equipmentList)
+      row->SetSelected(row->Piece().code == code);
   });
   WatchPieces(this, [this](const Equipment& changed) {
     for (EquipmentInventoryElement* row : equipmentList) {

@@ -43,7 +43,8 @@ void HeroSkillElement::Setup(const HeroDatabase& hero) {
   image->SetSprite(hero.texture.skills.at(skill - 1));
   levelNode->SetLevel(hero.GetLevelSkill(skill));
   levelNode->Owner().SetActive(unlocked);
-  lockedNotice->SetText(Format(ToLanguage("notice_unlocked_at_level"), hero.levelRequireUnlockedSkills.at(skill - 1)));
+  lockedNotice->SetText(Format(ToLanguage("notice_unlocked_at_level"),
+                               hero.levelRequireUnlockedSkills.at(skill - 1)));
   lockedNotice->Owner().SetActive(!unlocked);
   for (CustomImage* tinted : images) {
     tinted->UseContrast(!unlocked);
@@ -102,7 +103,8 @@ void HeroSkills::Upgrade() {
   GameLayout& layout = *GameLayout::Instance();
   if (!database->Unlocked()) return layout.PopNotice(ToLanguage("notice_unlock_hero"));
   if (database->HeroPoint() <= 0) {
-    return layout.PopNotice(Format(ToLanguage("notice_not_enough_hero_point"), TextIcon::heroPoint));
+    return layout.PopNotice(
+        Format(ToLanguage("notice_not_enough_hero_point"), TextIcon::heroPoint));
   }
   if (!TakesPoint(*database, skillIndex)) return;
   database->SetLevelSkill(skillIndex, database->GetLevelSkill(skillIndex) + 1);

@@ -21,7 +21,9 @@ void HeroReplaceElement::Setup(const HeroDatabase& hero) {
   levelText->SetText(std::to_string(hero.Level()));
 }
 
-void HeroReplaceElement::Select() { Owner().RequireInParents<PopupReplaceHero>()->SelectElement(*this); }
+void HeroReplaceElement::Select() {
+  Owner().RequireInParents<PopupReplaceHero>()->SelectElement(*this);
+}
 
 void PopupReplaceHero::Setup(const HeroDatabase& incoming) {
   Owner().SetActive(true);

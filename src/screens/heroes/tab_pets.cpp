@@ -17,7 +17,8 @@
 namespace tg {
 namespace {
 
-constexpr EventID kPetEvents[] = {EventID::PetUnlocked, EventID::LevelPetChanged, EventID::PetsUsedChanged};
+constexpr EventID kPetEvents[] = {EventID::PetUnlocked, EventID::LevelPetChanged,
+                                  EventID::PetsUsedChanged};
 
 }  // namespace
 
@@ -32,7 +33,8 @@ void PetElement::Describe(Fields& fields) {
 }
 
 void PetElement::OnStart() {
-  for (const EventID id : kPetEvents) EventDispatcher::AddEvent(id, this, [this] { Setup(*database); });
+  for (const EventID id : kPetEvents)
+    EventDispatcher::AddEvent(id, this, [this] { Setup(*database); });
 }
 
 void PetElement::Setup(const PetDatabase& pet) {

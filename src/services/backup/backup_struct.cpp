@@ -58,7 +58,8 @@ void BackupStruct::LoadKeyInt() {
   const ResourcesData& records = ResourcesData::Instance();
 
   for (const char* key : {KeyWorldCurrent, KeyDayTargetDailyGift}) add(key, 1);
-  for (const char* key : {KeyCountKillMapObject, KeyCrystal, KeyGem, KeyCountVideoGemShop}) add(key);
+  for (const char* key : {KeyCountKillMapObject, KeyCrystal, KeyGem, KeyCountVideoGemShop})
+    add(key);
   for (const auto* item : records.ItemDatabases()) add(GetKeyQuantityItem(item->itemID));
   for (const auto* map : records.MapDatabases()) {
     for (const GameLevel level : kGameLevels) add(GetKeyStarOfStage(map->world, map->stage, level));
@@ -77,7 +78,8 @@ void BackupStruct::LoadKeyInt() {
     add(GetKeyLevelHero(hero->heroID), 1);
     add(GetKeyExpHero(hero->heroID));
     add(GetKeyUnlockedHero(hero->heroID));
-    for (int skill = 1; skill <= kHeroSkills; ++skill) add(GetKeyLevelSkillHero(hero->heroID, skill));
+    for (int skill = 1; skill <= kHeroSkills; ++skill)
+      add(GetKeyLevelSkillHero(hero->heroID, skill));
   }
   for (const auto* pet : records.PetDatabases()) {
     add(GetKeyLevelPet(pet->petID), 1);

@@ -79,7 +79,8 @@ TEST_F(SkeletonTest, OneLongStepRaisesEveryEventOfQueuedAndLoopingClips) {
   EXPECT_THAT(heard, ElementsAre());
   skeleton->timeScale = 26;
   Step();
-  EXPECT_THAT(heard, ElementsAre("spin", "begin", "hit", "lunge", "begin", "hit", "lunge", "begin"));
+  EXPECT_THAT(heard,
+              ElementsAre("spin", "begin", "hit", "lunge", "begin", "hit", "lunge", "begin"));
 }
 
 TEST_F(SkeletonTest, LoopDoesNotRestartAndPlayWithinOnlySpeedsUp) {

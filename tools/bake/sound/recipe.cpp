@@ -70,10 +70,10 @@ void ReadSource(Mapping& fields, SoundLayer& layer) {
     fields.Optional("tempo", tempo);
     layer.abc = Phrase(tempo, fmt::format("%%MIDI program {}", instrument), notes);
   } else if (fields.Optional("drum", drum)) {
-    layer.abc = Phrase(
-        tempo,
-        fmt::format("%%MIDI channel 10\n%%MIDI program {}\n%%MIDI drummap C {}", kOrchestraKit, drum),
-        "C16");
+    layer.abc = Phrase(tempo,
+                       fmt::format("%%MIDI channel 10\n%%MIDI program {}\n%%MIDI drummap C {}",
+                                   kOrchestraKit, drum),
+                       "C16");
   } else {
     Voice& voice = layer.voice.emplace();
     fields.Check(fields.Optional("voice", voice.letters) && !voice.letters.empty(),
