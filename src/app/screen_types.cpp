@@ -104,10 +104,6 @@ void RegisterScreenTypes() {
   Register<EquipmentChestShopElement>();
   Register<EquipmentCompose>();
   Register<EquipmentComposeElement>();
-  Register<EquipmentCompose>();
-  Register<EquipmentComposeElement>();
-  Register<EquipmentChest>();
-  Register<EquipmentChestShopElement>();
   Register<EquipmentElement>();
   Register<EquipmentInventoryElement>();
   Register<EquipmentRankPropertyElement>();
@@ -181,7 +177,6 @@ void RegisterScreenTypes() {
   Register<TimeReward_Battle_Controller>();
   Register<TimeReward_Battle_Enemy>();
   Register<TimeReward_Battle_Hero>();
-  Register<TextRuner>();
   Register<TowerBuilderElement>();
   Register<TowerBuilderTable>();
   Register<TowerPopupInfomation>();
