@@ -80,13 +80,18 @@ TEST_F(GameCloudTest, ProgressReachesAnotherDeviceAndReplacesItsSave) {
   Connect(server.Url());
   GameDatas::SetCrystal(9);
   SavePrefs::SetString("HeroesUsed", "[1]");
-  SavePrefs::SetInt("VolumeMusic", 1);
+  SavePrefs::SetInt("countKillEnemies", 40);
+  SavePrefs::SetFloat("VolumeMusic", 0.75f);
+  SavePrefs::SetString("Language", "Deutsch");
   ASSERT_TRUE(Await(GameCloud::Recover));
   EXPECT_EQ(GameDatas::Gem(), 250);
   EXPECT_EQ(GameDatas::GetStarOfStage(2, GameLevel::hell), 3);
   EXPECT_EQ(GameDatas::Crystal(), 0);
   EXPECT_FALSE(PerRun<Preferences>().HasKey("HeroesUsed"));
-  EXPECT_EQ(SavePrefs::GetInt("VolumeMusic", -1), -1);
+  EXPECT_EQ(SavePrefs::GetInt("countKillEnemies", -1), -1);
+  // The volumes and the language are this device's, not the progress.
+  EXPECT_EQ(SavePrefs::GetFloat("VolumeMusic", -1), 0.75f);
+  EXPECT_EQ(SavePrefs::GetString("Language"), "Deutsch");
 }
 
 TEST_F(GameCloudTest, WithoutAServerItWorksOfflineOnThisDevice) {
