@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kRepeatSeconds = 0.1f;
 constexpr float kCrossFadeSeconds = 1;
+constexpr std::string_view kVolumeSoundKey = "VolumeSound", kVolumeMusicKey = "VolumeMusic";
 constexpr float kDefaultVolumeSound = 1, kDefaultVolumeMusic = 0.3f;
 
 }  // namespace

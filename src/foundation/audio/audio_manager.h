@@ -36,9 +36,6 @@ class AudioManager : public SingletonPersistent<AudioManager> {
   /// Stops every sound, as each change of scene does. Music goes on.
   static void Clean();
 
-  /// The save keys of the two volumes.
-  static constexpr std::string_view kVolumeSoundKey = "VolumeSound",
-                                    kVolumeMusicKey = "VolumeMusic";
   static float VolumeSound();
   static void SetVolumeSound(float volume);
   static float VolumeMusic();

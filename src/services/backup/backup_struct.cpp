@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/audio/audio_manager.h"
 #include "foundation/data/enemy_database.h"
 #include "foundation/data/hero_database.h"
 #include "foundation/data/item_database.h"
@@ -15,8 +14,6 @@
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
 #include "foundation/data/world_reward_data.h"
-#include "foundation/localisation/language_manager.h"
-#include "foundation/save/encoding_data.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/save/save_prefs.h"
 #include "foundation/save/save_prefs_key.h"
@@ -36,33 +33,6 @@ void Expect(bool holds) {
   if (!holds) throw std::invalid_argument("not a backup");
 }
 
-/// The choices that belong to this device rather than to the progress, as stored, in both the
-/// scrambled and the plain form of their keys.
-Preferences::Values DeviceSettings() {
-  const Preferences::Values& stored = PerRun<Preferences>().All();
-  Preferences::Values kept;
-  for (const std::string_view key :
-       {AudioManager::kVolumeSoundKey, AudioManager::kVolumeMusicKey, LanguageManager::kSaveKey}) {
-    for (const std::string& form : {std::string(key), EncodingData::Encode(key)}) {
-      if (const auto entry = stored.find(form); entry != stored.end()) kept.insert(*entry);
-    }
-  }
-  return kept;
-}
-
-void Restore(const Preferences::Values& values) {
-  Preferences& store = PerRun<Preferences>();
-  for (const auto& [key, value] : values) {
-    if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
-    if (const auto* number = std::get_if<std::int64_t>(&value)) {
-      store.SetInt(key, static_cast<int>(*number));
-    }
-    if (const auto* number = std::get_if<double>(&value)) {
-      store.SetFloat(key, static_cast<float>(*number));
-    }
-  }
-}
-
 }  // namespace
 
 BackupStruct BackupStruct::Builder() {
@@ -73,10 +43,15 @@ BackupStruct BackupStruct::Builder() {
 }
 
 void BackupStruct::ForceData() const {
-  // A restore brings back the progress, and leaves the volumes and the language as they are here.
-  const Preferences::Values settings = DeviceSettings();
-  SavePrefs::DeleteAll();
-  Restore(settings);
+  // Only the progress is replaced. What a backup doesn't hold stays as it is on this device: a
+  // quest claimed here is not paid again, and the volumes and the language are the player's choice
+  // here.
+  const BackupStruct progress = Builder();
+  for (const auto& [key, number] : progress.keysInt) {
+    SavePrefs::DeleteKey(key);
+    SavePrefs::DeleteKeyString(key);
+  }
+  for (const auto& [key, text] : progress.keysString) SavePrefs::DeleteKeyString(key);
   for (const auto& [key, number] : keysInt) SavePrefs::SetInt(key, number);
   for (const auto& [key, number] : keysFloat) SavePrefs::SetFloat(key, number);
   for (const auto& [key, text] : keysString) {
