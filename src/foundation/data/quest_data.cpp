@@ -44,8 +44,12 @@ void QuestData::SetTimeQuest(DateTime value) const {
 void QuestData::CheckQuest() const {
   if (questType != QuestType::daily) return;
   const DateTime now = TimeOnline::Value();
+  const DateTime nextReset = now.Date().AddDays(1);
+  // A clock that was put back would hold the quest until the day it had been put forward to. It
+  // starts over at the next midnight instead, and pays nothing more meanwhile.
+  if (TimeQuest() > nextReset) return SetTimeQuest(nextReset);
   if (TimeQuest() >= now) return;
-  SetTimeQuest(now.Date().AddDays(1));
+  SetTimeQuest(nextReset);
   ResetQuest();
 }
 

@@ -43,7 +43,15 @@ BackupStruct BackupStruct::Builder() {
 }
 
 void BackupStruct::ForceData() const {
-  SavePrefs::DeleteAll();
+  // Only the progress is replaced. What a backup doesn't hold stays as it is on this device: a
+  // quest claimed here is not paid again, and the volumes and the language are the player's choice
+  // here.
+  const BackupStruct progress = Builder();
+  for (const auto& [key, number] : progress.keysInt) {
+    SavePrefs::DeleteKey(key);
+    SavePrefs::DeleteKeyString(key);
+  }
+  for (const auto& [key, text] : progress.keysString) SavePrefs::DeleteKeyString(key);
   for (const auto& [key, number] : keysInt) SavePrefs::SetInt(key, number);
   for (const auto& [key, number] : keysFloat) SavePrefs::SetFloat(key, number);
   for (const auto& [key, text] : keysString) {

@@ -9,10 +9,11 @@
 namespace tg {
 
 /// The progress that a backup holds, by plain save key. Quests, volumes, the language and the
-/// lessons seen are not part of it.
+/// lessons seen are not part of it, and a restore leaves them as they are.
 struct BackupStruct {
   static BackupStruct Builder();
-  /// Replaces the whole save. The frame's writes commit together, so it can't be left half done.
+  /// Replaces the progress in the save. The frame's writes commit together, so it can't be left
+  /// half done.
   void ForceData() const;
 
   std::map<std::string, int> keysInt;

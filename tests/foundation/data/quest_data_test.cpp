@@ -64,6 +64,15 @@ TEST_F(QuestTest, ADailyQuestIsClaimedTwiceAndStartsOverTheNextDay) {
   EXPECT_EQ(kill.Current(), 0);
 }
 
+TEST_F(QuestTest, ADailyQuestClaimedUnderAClockPutForwardStartsOverAtTheNextMidnight) {
+  const QuestData& login = Quest("Login");
+  login.SetTimeQuest(TimeOnline::Value().AddDays(300));
+  login.SetClaimed(true);
+  login.CheckQuest();
+  EXPECT_TRUE(login.Claimed());
+  EXPECT_EQ(login.TimeQuest(), DateTime(2030, 3, 5));
+}
+
 TEST_F(QuestTest, EachKindReadsItsOwnProgress) {
   EXPECT_TRUE(Quest("Login").CanClaim());
   Quest("Login").SetClaimed(true);

@@ -80,13 +80,20 @@ TEST_F(GameCloudTest, ProgressReachesAnotherDeviceAndReplacesItsSave) {
   Connect(server.Url());
   GameDatas::SetCrystal(9);
   SavePrefs::SetString("HeroesUsed", "[1]");
-  SavePrefs::SetInt("VolumeMusic", 1);
+  GameDatas::ClaimQuest(QuestType::battle, "Normal1_World1");
+  SavePrefs::SetInt("countKillEnemies", 40);
+  SavePrefs::SetFloat("VolumeMusic", 0.75f);
+  SavePrefs::SetString("Language", "Deutsch");
   ASSERT_TRUE(Await(GameCloud::Recover));
   EXPECT_EQ(GameDatas::Gem(), 250);
   EXPECT_EQ(GameDatas::GetStarOfStage(2, GameLevel::hell), 3);
   EXPECT_EQ(GameDatas::Crystal(), 0);
   EXPECT_FALSE(PerRun<Preferences>().HasKey("HeroesUsed"));
-  EXPECT_EQ(SavePrefs::GetInt("VolumeMusic", -1), -1);
+  // What a backup doesn't hold stays as it is here, so no quest pays twice.
+  EXPECT_TRUE(GameDatas::IsClaimedQuest(QuestType::battle, "Normal1_World1"));
+  EXPECT_EQ(SavePrefs::GetInt("countKillEnemies", -1), 40);
+  EXPECT_EQ(SavePrefs::GetFloat("VolumeMusic", -1), 0.75f);
+  EXPECT_EQ(SavePrefs::GetString("Language"), "Deutsch");
 }
 
 TEST_F(GameCloudTest, WithoutAServerItWorksOfflineOnThisDevice) {
