@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/combat/indicative_target.h"
 #include "battle/combat/object_take_damage.h"
 #include "battle/controller/game_play_data.h"
@@ -179,6 +181,20 @@ TEST_F(LivingMapTest, IceSpeedsAWalkerOnlyWhileItIsOnIt) {
   const float plain = paceAt(-9);
   EXPECT_NEAR(paceAt(-6.5f), 2 * plain, 0.01f);
   EXPECT_NEAR(paceAt(-4), plain, 0.01f);
+}
+
+TEST_F(LivingMapTest, AFileOfFootSoldiersWalksInTwoGaitsWithoutTouchingTheBattlesChances) {
+  Enter("");
+  const RandomStream rules = Random();
+  std::set<std::string, std::less<>> gaits;
+  for (int i = 0; i < 12; ++i) {
+    const Object& goblin = Walker(0);
+    Wait(0.3);
+    gaits.emplace(goblin.RequireInChildren<Skeleton>()->Current(0));
+  }
+  EXPECT_EQ(gaits, (std::set<std::string, std::less<>>{"run", "run2"}));
+  RandomStream expected = rules;
+  EXPECT_EQ(Random().Int(0, 1 << 30), expected.Int(0, 1 << 30));
 }
 
 }  // namespace
