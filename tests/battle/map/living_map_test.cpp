@@ -183,16 +183,20 @@ TEST_F(LivingMapTest, IceSpeedsAWalkerOnlyWhileItIsOnIt) {
   EXPECT_NEAR(paceAt(-4), plain, 0.01f);
 }
 
-TEST_F(LivingMapTest, AFileOfFootSoldiersWalksInTwoGaitsWithoutTouchingTheBattlesChances) {
+// Gaits and cries are only the picture and the sound: they leave the battle's own draws alone.
+TEST_F(LivingMapTest, AFileOfFootSoldiersWalksInTwoGaitsAndFallsWithoutTouchingTheBattlesChances) {
   Enter("");
   const RandomStream rules = Random();
   std::set<std::string, std::less<>> gaits;
+  std::vector<Object*> file;
   for (int i = 0; i < 12; ++i) {
-    const Object& goblin = Walker(0);
+    file.push_back(&Walker(0));
     Wait(0.3);
-    gaits.emplace(goblin.RequireInChildren<Skeleton>()->Current(0));
+    gaits.emplace(file.back()->RequireInChildren<Skeleton>()->Current(0));
   }
   EXPECT_EQ(gaits, (std::set<std::string, std::less<>>{"run", "run2"}));
+  for (Object* goblin : file) goblin->Require<Object_TakeDamage>()->Execution();
+  Wait(0.5);
   RandomStream expected = rules;
   EXPECT_EQ(Random().Int(0, 1 << 30), expected.Int(0, 1 << 30));
 }
