@@ -10,6 +10,7 @@
 #include "battle/map/stage_maps.h"
 #include "battle/movement/enemy_motor.h"
 #include "combatants/allies/ally_controller.h"
+#include "combatants/towers/squad_towers.h"
 #include "foundation/data/item_database.h"
 #include "foundation/data/plant_database.h"
 #include "foundation/save/game_datas.h"
@@ -167,6 +168,27 @@ TEST_F(LivingMapTest, APortalSendsEveryLaneOnAlongTheOtherRoadAtNoCostInLives) {
     enemy.Require<Object_TakeDamage>()->Execution();
   }
   EXPECT_EQ(GamePlay_Data::Instance()->Health(), GamePlay_Data::MaxHealth());
+}
+
+TEST_F(LivingMapTest, APortalCarriesAHeroOnButLeavesATowersUnitsAtTheirFlag) {
+  Enter("", "{points: [[-9.6, -2], [0.6, -2]], teleport: 1}, {points: [[4, 3], [9.6, 3]]}");
+  const auto& squad = *Build(TowerID::guard).Require<SquadTower_Attack>();
+  Wait(4);
+  for (int i = 0; i < 6; ++i) {
+    Walker(i % 3);
+    Wait(1.5);
+  }
+  Wait(10);
+  for (const auto& unit : squad.Units()) {
+    EXPECT_LT(glm::distance(Vec2(unit->Position()), Vec2(squad.PosFlag())), 1.5f);
+  }
+
+  Object& hero = Scene::Root().RequireInChildren<Hero_Data>()->Owner();
+  hero.SetActive(true);
+  hero.SetPosition(Extensions::ToPos2D(Vec2(-1, -2)));
+  hero.Require<Ally_Controller>()->SetDestination(Extensions::ToPos2D(Vec2(2, -2)));
+  ASSERT_TRUE(WaitUntil([&] { return hero.Position().y > 2; }, 5));
+  EXPECT_GT(hero.Position().x, 3);
 }
 
 TEST_F(LivingMapTest, IceSpeedsAWalkerOnlyWhileItIsOnIt) {
