@@ -64,6 +64,8 @@ Routine GamePlay_Controller::IESound() {
 
 Routine GamePlay_Controller::IEEndGame(bool victory, bool delay) {
   if (delay) co_await Seconds(kEndDelay);
+  // The end boards have the fanfare or the lament, and then quiet; no battle track comes back.
+  music.Stop();
   AudioManager::PlayMusicStatic(nullptr);
   AudioManager::PlaySoundStatic(victory ? "victory" : "defeat");
   if (victory) {
