@@ -122,7 +122,7 @@ Routine Character_Affect::IENamed(NamedEffects* effects, std::string name, float
 Routine Character_Affect::IEBleed(std::string name, SharedDamager damager, float time) {
   bleedingEffects.Begin(name, *effectManager);
   for (float left = time; left > 0; --left) {
-    Hit(&Owner(), *damager);
+    HitAgain(&Owner(), *damager);
     co_await Seconds(1);
   }
   bleedingEffects.End(name, *effectManager);

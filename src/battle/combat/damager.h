@@ -45,4 +45,12 @@ inline void Hit(Object* victim, Damager& damager) {
   }
 }
 
+/// For a record that is delivered again and again, like a bleed's: what a victim adds to its damage
+/// ends with the delivery, or it would grow at every tick on a weakened or critically hit victim.
+inline void HitAgain(Object* victim, Damager& damager) {
+  const float damage = damager.damage;
+  Hit(victim, damager);
+  damager.damage = damage;
+}
+
 }  // namespace tg

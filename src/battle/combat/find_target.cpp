@@ -95,4 +95,10 @@ void HitAround(Vec3 centre, float range, LayerMask mask, Damager& damager) {
   for (Object* target : FindTarget::GetTargets(centre, range, mask)) Hit(target, damager);
 }
 
+void HitAroundAgain(Vec3 centre, float range, LayerMask mask, Damager& damager) {
+  const float damage = damager.damage;
+  HitAround(centre, range, mask, damager);
+  damager.damage = damage;
+}
+
 }  // namespace tg

@@ -54,5 +54,8 @@ std::vector<Object*> GetTargets(const Collider& area, LayerMask mask);
 
 /// Delivers one record to every target in a circle.
 void HitAround(Vec3 centre, float range, LayerMask mask, Damager& damager);
+/// The same for a record that is used round after round: what the victims add to its damage ends
+/// with the round.
+void HitAroundAgain(Vec3 centre, float range, LayerMask mask, Damager& damager);
 
 }  // namespace tg

@@ -7,6 +7,7 @@
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/util/extensions.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/random.h"
 
 namespace tg {
 namespace {
@@ -34,7 +35,8 @@ Routine ObjectSkel_Destroyed::IEDestroyed() {
   anim->ClearTracks();
   anim->Play(kDeathTrack, stateDie);
   PoolingManager::GetObjectPooled(*smokeSource, Extensions::Center(Owner()));
-  AudioManager::PlaySoundStatic(Extensions::RandomValue(sounds));
+  if (!sounds.empty())
+    AudioManager::PlaySoundStatic(sounds[CosmeticRandom().Int(0, std::ssize(sounds))]);
 
   co_await Seconds(anim->Duration(stateDie) + kLyingSeconds);
   for (float alpha = 1; alpha > 0; alpha -= Clock::Step()) {

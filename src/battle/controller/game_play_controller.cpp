@@ -54,7 +54,9 @@ Object& GamePlay_Controller::OpenAndPause(std::string_view name) {
 Routine GamePlay_Controller::IESound() {
   co_await Seconds(kSilenceBetweenTracks);
   while (true) {
-    const int track = Random().Int(1, kBattleTracks + 1);
+    // From the picture's stream: this loop keeps real time, so a draw from the battle's own would
+    // fall at a different point of the battle for every pause.
+    const int track = CosmeticRandom().Int(1, kBattleTracks + 1);
     const float length = AudioManager::PlayMusicStatic(fmt::format("sound_track_{}", track));
     co_await RealSeconds(length + kSilenceBetweenTracks);
   }
@@ -62,6 +64,8 @@ Routine GamePlay_Controller::IESound() {
 
 Routine GamePlay_Controller::IEEndGame(bool victory, bool delay) {
   if (delay) co_await Seconds(kEndDelay);
+  // The end boards have the fanfare or the lament, and then quiet; no battle track comes back.
+  music.Stop();
   AudioManager::PlayMusicStatic(nullptr);
   AudioManager::PlaySoundStatic(victory ? "victory" : "defeat");
   if (victory) {

@@ -17,7 +17,7 @@ class GamePlay_Controller : public Singleton<GamePlay_Controller> {
   }
 
   void Describe(Fields& fields) override;
-  void OnStart() override { StartRoutine(IESound()); }
+  void OnStart() override { music = StartRoutine(IESound()); }
 
   /// Only the first call counts.
   void EndGame(bool victory, bool delay);
@@ -40,6 +40,8 @@ class GamePlay_Controller : public Singleton<GamePlay_Controller> {
   void Win();
   /// Credits the heroes and shows it; `next` is where the player has chosen to go afterwards.
   void GiveExperience(std::function<void()> next);
+
+  RoutineHandle music;  ///< The battle's tracks, one after another, until its end.
 };
 
 /// Names the canvas that battle texts and pop-ups go under.

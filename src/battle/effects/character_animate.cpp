@@ -1,8 +1,8 @@
 #include "battle/effects/character_animate.h"
 
 #include "battle/combat/tracks.h"
-#include "foundation/util/extensions.h"
 #include "platform/animation/skeleton.h"
+#include "platform/scene/random.h"
 
 namespace tg {
 
@@ -22,8 +22,10 @@ void CharacterAnimate::OnLateFrame() {
   anim->Loop(moved ? stateRun : stateIdle);
 }
 
+// A gait is only the picture, so it draws nothing from the battle's own chances.
 void CharacterAnimateRandom::OnCreate() {
-  Require<CharacterAnimate>()->stateRun = Extensions::RandomValue(stateRuns);
+  if (stateRuns.empty()) return;
+  Require<CharacterAnimate>()->stateRun = stateRuns[CosmeticRandom().Int(0, std::ssize(stateRuns))];
 }
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #include "battle/effects/telepot.h"
 
 #include "battle/combat/find_target.h"
+#include "battle/dragdrop/unit_drag_sources.h"
 #include "battle/map/path_road.h"
 #include "battle/movement/enemy_motor.h"
 #include "combatants/allies/ally_controller.h"
@@ -30,6 +31,9 @@ void Telepot::OnStart() {
 void Telepot::OnTriggerEnter(Collider& visitor) {
   Object& traveller = visitor.Owner();
   if (!FindTarget::AcceptTarget(traveller, layerTarget)) return;
+  // A tower's unit keeps to its tower's flag, which only the player moves; through here it would
+  // leave its tower for good.
+  if (traveller.Get<SquadGetMovement>()) return;
   CallTelepotEffect(traveller);
   if (Enemy_Motor* motor = traveller.Get<Enemy_Motor>()) {
     motor->SetPath(path->GetPath(), motor->GetDatas().lane);

@@ -1,5 +1,6 @@
 #include "battle/items/item_drag.h"
 
+#include "battle/controller/game_play_controller.h"
 #include "battle/items/item_action.h"
 #include "battle/map/map.h"
 #include "foundation/pool/pooling_manager.h"
@@ -21,8 +22,9 @@ Object& ItemDrag::Take(const Template& source, std::function<void()> onAction) {
 
 void ItemDrag::OnDrag(Vec2 point) { Owner().SetPosition(Extensions::ToPos2D(point)); }
 
+// Once the battle is over nothing that an item does would count, so it costs nothing either.
 void ItemDrag::OnDrop(Vec2) {
-  if (CanAction()) {
+  if (CanAction() && !GamePlay_Controller::HasEnded()) {
     if (onAction) onAction();
     Action();
   }

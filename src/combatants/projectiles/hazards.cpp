@@ -27,7 +27,7 @@ void Burn::Fire(SharedDamager record, float time, float reach, LayerMask layers)
 
 bool Burn::Attack() {
   damager->weapon = this;
-  HitAround(Position(), range, layerTarget, *damager);
+  HitAroundAgain(Position(), range, layerTarget, *damager);
   return true;
 }
 

@@ -17,9 +17,8 @@ void Weapon::Splash(Damager& damager, float range, LayerMask layers) {
 }
 
 void Weapon::SplashAgain(Damager& damager, float range, LayerMask layers) {
-  const float damage = damager.damage;
-  Splash(damager, range, layers);
-  damager.damage = damage;
+  damager.weapon = this;
+  HitAroundAgain(Position(), range, layers, damager);
 }
 
 void Weapon::Leave(const Template& effect, float scale) {

@@ -138,7 +138,7 @@ Routine TowerStorm_LightningAround::IEBurst() {
   const SharedDamager damager = attack->MakeDamager();
   damager->damage *= kBurstDamageShare;
   for (int i = 0; i < kBurstHits; ++i) {
-    HitAround(Position(), Reach(), attack->layerTarget, *damager);
+    HitAroundAgain(Position(), Reach(), attack->layerTarget, *damager);
     co_await Seconds(kBurstGap);
   }
 }

@@ -1,5 +1,7 @@
 #include "battle/combat/object_take_damage.h"
 #include "battle/movement/enemy_motor.h"
+#include "combatants/projectiles/hazards.h"
+#include "foundation/pool/pooling_manager.h"
 #include "support/tower_test.h"
 
 namespace tg {
@@ -63,6 +65,30 @@ TEST_F(StatusEffectsTest, CritsAndWeakeningRaiseAHitInPlaceAndAShieldStopsIt) {
   Status(second).Shield("Shield", 1);
   Hit(&second, hit);
   EXPECT_EQ(Lost(second), 0);
+}
+
+// A weakened victim takes half as much again at every tick or round, and no more than that.
+TEST_F(StatusEffectsTest, ABleedOrABurningPatchHurtsAWeakenedVictimAlikeAtEveryTick) {
+  const auto losses = [](Object& victim) {
+    std::vector<float> each;
+    for (int second = 0; second < 3; ++second) {
+      const float before = Lost(victim);
+      Wait(1);
+      each.push_back(Lost(victim) - before);
+    }
+    return each;
+  };
+  Object& bleeding = Butt();
+  Status(bleeding).Weaken(50, 100);
+  Status(bleeding).Bleed("Poison", Damager::Make(10, nullptr), 10);
+  EXPECT_THAT(losses(bleeding), testing::Each(testing::FloatEq(15)));
+
+  Object& burning = Butt(4);
+  Status(burning).Weaken(50, 100);
+  PoolingManager::Take<Burn>(Template::Named("items/spores"), burning.Position())
+      .Fire(Damager::Make(10, nullptr), 10, 0.5f, LayerMask::Of(burning.GetLayer()));
+  Wait(0.5);
+  EXPECT_THAT(losses(burning), testing::Each(testing::FloatEq(15)));
 }
 
 }  // namespace

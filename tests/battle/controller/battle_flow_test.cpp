@@ -73,6 +73,9 @@ TEST_F(BattleFlowTest, ADefeatIsFinalAndPaysItsExperienceOnce) {
   EXPECT_EQ(data.Gold(), gold);
   EXPECT_TRUE(BoardShows("BoardDefeat"));
   EXPECT_THAT(sounds.Take(), Contains("defeat"));
+  Wait(400);
+  EXPECT_THAT(sounds.Take(), testing::Not(Contains(testing::StartsWith("sound_track"))))
+      << "over the board";
   EXPECT_EQ(GameDatas::GetStarOfStage(GameSetup::StageSelected(), GameLevel::normal), 0);
 
   const HeroDatabase& hero = ResourcesData::Instance().GetHeroDatabase(HeroID::swordsman);

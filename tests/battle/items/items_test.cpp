@@ -78,6 +78,13 @@ TEST_F(Items, CostNothingWhereTheyCannotAct) {
   for (const ItemID id : {kMushroom, kTunnel, kBamboo}) EXPECT_FALSE(Use(id, kGrass));
   EXPECT_FALSE(Plant(kGrass));
   EXPECT_EQ(Count<ItemAction>() + Count<ItemDrag>(), 0);
+
+  Build(TowerID::archer);
+  GamePlay_Controller::Instance()->EndGame(true, true);
+  for (const ItemID id : {kWhetstone, kBalm, kMeteor, kBamboo}) {
+    EXPECT_FALSE(Use(id, id == kWhetstone ? Vec2(placement->Center()) : kRoad)) << "after the end";
+  }
+  EXPECT_FALSE(Plant(kRoad));
 }
 
 TEST_F(Items, BuffTheTowerBelowAndLeaveNoMarks) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/combat/indicative_target.h"
 #include "battle/combat/object_take_damage.h"
 #include "battle/controller/game_play_data.h"
@@ -8,6 +10,7 @@
 #include "battle/map/stage_maps.h"
 #include "battle/movement/enemy_motor.h"
 #include "combatants/allies/ally_controller.h"
+#include "combatants/towers/squad_towers.h"
 #include "foundation/data/item_database.h"
 #include "foundation/data/plant_database.h"
 #include "foundation/save/game_datas.h"
@@ -167,6 +170,27 @@ TEST_F(LivingMapTest, APortalSendsEveryLaneOnAlongTheOtherRoadAtNoCostInLives) {
   EXPECT_EQ(GamePlay_Data::Instance()->Health(), GamePlay_Data::MaxHealth());
 }
 
+TEST_F(LivingMapTest, APortalCarriesAHeroOnButLeavesATowersUnitsAtTheirFlag) {
+  Enter("", "{points: [[-9.6, -2], [0.6, -2]], teleport: 1}, {points: [[4, 3], [9.6, 3]]}");
+  const auto& squad = *Build(TowerID::guard).Require<SquadTower_Attack>();
+  Wait(4);
+  for (int i = 0; i < 6; ++i) {
+    Walker(i % 3);
+    Wait(1.5);
+  }
+  Wait(10);
+  for (const auto& unit : squad.Units()) {
+    EXPECT_LT(glm::distance(Vec2(unit->Position()), Vec2(squad.PosFlag())), 1.5f);
+  }
+
+  Object& hero = Scene::Root().RequireInChildren<Hero_Data>()->Owner();
+  hero.SetActive(true);
+  hero.SetPosition(Extensions::ToPos2D(Vec2(-1, -2)));
+  hero.Require<Ally_Controller>()->SetDestination(Extensions::ToPos2D(Vec2(2, -2)));
+  ASSERT_TRUE(WaitUntil([&] { return hero.Position().y > 2; }, 5));
+  EXPECT_GT(hero.Position().x, 3);
+}
+
 TEST_F(LivingMapTest, IceSpeedsAWalkerOnlyWhileItIsOnIt) {
   Enter("Ice: {extends: map/ice, position: [-6, -2], with: {percent: 100}}");
   const Object& enemy = Walker(1);
@@ -179,6 +203,24 @@ TEST_F(LivingMapTest, IceSpeedsAWalkerOnlyWhileItIsOnIt) {
   const float plain = paceAt(-9);
   EXPECT_NEAR(paceAt(-6.5f), 2 * plain, 0.01f);
   EXPECT_NEAR(paceAt(-4), plain, 0.01f);
+}
+
+// Gaits and cries are only the picture and the sound: they leave the battle's own draws alone.
+TEST_F(LivingMapTest, AFileOfFootSoldiersWalksInTwoGaitsAndFallsWithoutTouchingTheBattlesChances) {
+  Enter("");
+  const RandomStream rules = Random();
+  std::set<std::string, std::less<>> gaits;
+  std::vector<Object*> file;
+  for (int i = 0; i < 12; ++i) {
+    file.push_back(&Walker(0));
+    Wait(0.3);
+    gaits.emplace(file.back()->RequireInChildren<Skeleton>()->Current(0));
+  }
+  EXPECT_EQ(gaits, (std::set<std::string, std::less<>>{"run", "run2"}));
+  for (Object* goblin : file) goblin->Require<Object_TakeDamage>()->Execution();
+  Wait(0.5);
+  RandomStream expected = rules;
+  EXPECT_EQ(Random().Int(0, 1 << 30), expected.Int(0, 1 << 30));
 }
 
 }  // namespace
