@@ -8,6 +8,7 @@
 #include "battle/combat/object_data.h"
 #include "battle/combat/object_manager.h"
 #include "battle/combat/object_take_damage.h"
+#include "battle/combat/status_effects.h"
 #include "battle/placement/tower_placement.h"
 #include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/enemies/dummy.h"
@@ -193,6 +194,19 @@ TEST_P(MageTower, BeatingADecoyBeatsItsEnemy) {
   EXPECT_FALSE(goblin.IsActive());
   EXPECT_EQ(Count<Dummy>(), 0);
   EXPECT_EQ(GamePlay_SpawnEnemies::Instance()->EnemiesCount(), 0);
+}
+
+TEST_P(MageTower, ADecoyFeelsWhatTheBlowsAtItBringOn) {
+  Goblin();
+  Build(GetParam(), 1);
+  ASSERT_TRUE(WaitUntil([] { return Count<Dummy>() == 1; }, 2));
+  placement->Clean();
+  Wait(1.1);
+  Object& hen = Scene::Root().RequireInChildren<Dummy>()->Owner();
+  Affect(hen, &IWeaken::Weaken, 100.f, 5.f);
+  const float before = Health(hen).HpCurrent();
+  Hit(&hen, *Damager::Make(10, nullptr));
+  EXPECT_NEAR(before - Health(hen).HpCurrent(), 20, 0.01);
 }
 
 TEST_P(MageTower, TheSecondBranchHealsAlliesWithinHalfItsRange) {

@@ -22,6 +22,8 @@ class Enemy_RangeAttack : public Enemy_Attack {
   /// Lobs a shot at where the target stands.
   void Lob(float blast, Landing landed = {});
 
+  static constexpr float kStoneBlast = 0.7f, kBombBlast = 0.75f;  ///< The radii of lobbed shots.
+
  private:
   const char* sourceField;
   const Template* source = nullptr;
@@ -34,7 +36,7 @@ class Enemy17_Attack : public Enemy_RangeAttack {
   Enemy17_Attack() : Enemy_RangeAttack("stoneSource") {}
 
  private:
-  void OnEventAttack(std::string_view) override { Lob(0.7f); }
+  void OnEventAttack(std::string_view) override { Lob(kStoneBlast); }
 };
 
 /// Sends three ghosts, one after another.
@@ -53,7 +55,7 @@ class Enemy20_Attack : public Enemy_RangeAttack {
   Enemy20_Attack() : Enemy_RangeAttack("bulletSource") {}
 
  private:
-  void OnEventAttack(std::string_view) override { Lob(0.75f); }
+  void OnEventAttack(std::string_view) override { Lob(kBombBlast); }
 };
 
 class Enemy34_Attack : public Enemy20_Attack {};

@@ -27,6 +27,10 @@ void Hero_MeleeAttack::SetTargetCurrent(Object* next) {
 
 void Hero_MeleeAttack::OnEventAttack() {
   Hit(target, *MakeDamager());
+  PlayBlowSound();
+}
+
+void Hero_MeleeAttack::PlayBlowSound() {
   AudioManager::PlaySoundStatic(fmt::format("sword{}", Random().Int(1, 4)));
 }
 

@@ -29,6 +29,8 @@ class Hero_MeleeAttack : public Hero_Attack {
  protected:
   float RangeToAttack() const override { return 0.35f; }
   void OnEventAttack() override;
+  /// The ring of a sword on its victim.
+  static void PlayBlowSound();
 };
 
 class Hero_RangeAttack : public Hero_Attack {

@@ -7,6 +7,7 @@
 #include "combatants/projectiles/single_shots.h"
 #include "combatants/projectiles/splash_shots.h"
 #include "combatants/towers/tower_data.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/util/extensions.h"
 #include "platform/animation/skeleton.h"
@@ -40,7 +41,9 @@ std::string Selene_Attack::GetStateAttack() {
 
 void Selene_Attack::AnimationState_Event(std::string_view animation, std::string_view event) {
   Hero_RangeAttack::AnimationState_Event(animation, event);
-  if (animation == stateMeleeAttack) Hit(target, *MakeDamager());
+  if (animation != stateMeleeAttack) return;
+  Hit(target, *MakeDamager());
+  AudioManager::PlaySoundStatic("swing");
 }
 
 void Selene_Attack::OnEventAttack() {

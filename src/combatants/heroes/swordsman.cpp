@@ -2,6 +2,7 @@
 
 #include "battle/combat/status_effects.h"
 #include "combatants/projectiles/area_effects.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/pool/pooling_manager.h"
 #include "platform/scene/random.h"
 
@@ -26,7 +27,11 @@ SharedDamager Swordsman_Attack::MakeDamager() {
 }
 
 std::string Swordsman_Attack::GetStateAttack() {
-  if (hero->DrawIntrinsic(1, Stats().percentIntrinsic1)) return stateRotationAttack;
+  if (hero->DrawIntrinsic(1, Stats().percentIntrinsic1)) {
+    // Its dozen strikes come too close together for a sound each, so the whirl is heard once.
+    AudioManager::PlaySoundStatic("sword_spin");
+    return stateRotationAttack;
+  }
   // Drawn among the attacks that are not spins, so that its share of all attacks is as stated.
   if (hero->HasIntrinsic(2) &&
       Random().Float(0, 100 - Stats().percentIntrinsic1) < Stats().percentIntrinsic2) {
@@ -52,6 +57,7 @@ void Swordsman_Attack::AttackRotate() {
 
 void Swordsman_Attack::AttackChopSword() {
   Hit(target, *MakeDamager());
+  PlayBlowSound();
   if (target) Affect(*target, &IStun::Stun, "Stun", Stats().timeIntrinsic2);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/assets/assets.h"
 #include "platform/scene/scene.h"
 #include "support/hero_test.h"
+#include "support/sound_log.h"
 
 namespace tg {
 namespace {
@@ -91,6 +92,40 @@ TEST_F(HeroTest, TheSwordsmansChopStunsAndMayBeCritical) {
   EXPECT_NEAR(Lost(foe), 2 * Stats().damage, 0.1);
   EXPECT_TRUE(Status(foe).IsStun());
 }
+
+// The blows and volleys beside the plain attacks have sounds of their own.
+struct Blow {
+  std::string name;
+  HeroID hero;
+  std::array<float, 3> intrinsics;
+  Vec2 foe;
+  std::vector<std::string> sounds;  ///< One of them is heard.
+
+  friend void PrintTo(const Blow& blow, std::ostream* out) { *out << blow.name; }
+};
+
+class BlowTest : public HeroTest, public testing::WithParamInterface<Blow> {};
+
+TEST_P(BlowTest, IsHeard) {
+  const Blow& blow = GetParam();
+  Enter(blow.hero, kVeteran);
+  SetIntrinsics(blow.intrinsics[0], blow.intrinsics[1], blow.intrinsics[2]);
+  SoundLog sounds;
+  Object& foe = Dummy(blow.foe);
+  ASSERT_TRUE(WaitUntil([&] { return Lost(foe) > 0; }, 3));
+  const std::vector<std::string> heard = sounds.Take();
+  EXPECT_TRUE(std::ranges::find_first_of(heard, blow.sounds) != heard.end())
+      << fmt::format("{}", fmt::join(heard, " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, BlowTest,
+    testing::Values(
+        Blow{"Spin", HeroID::swordsman, {100, 0, 0}, kBeside, {"sword_spin"}},
+        Blow{"Chop", HeroID::swordsman, {0, 100, 0}, kBeside, {"sword1", "sword2", "sword3"}},
+        Blow{"SeleneUpClose", HeroID::selene, {0, 0, 0}, {0.4f, 0}, {"swing"}},
+        Blow{"BunchOfArrows", HeroID::selene, {100, 0, 0}, {2, 0}, {"bow_heavy"}}),
+    [](const auto& each) { return each.param.name; });
 
 TEST_F(HeroTest, DazudesFireballBindsAndMayBeCritical) {
   Enter(HeroID::dazude, kVeteran);
