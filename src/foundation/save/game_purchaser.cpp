@@ -17,6 +17,11 @@ void OfferShop(std::string_view textKey, std::string_view icon, int tab, EventID
   EventDispatcher::PostEvent(event);
 }
 
+std::string ShowPrice(int price, int balance, std::string_view icon) {
+  return TextIcon::ToPrice(
+      balance >= price ? std::to_string(price) : Extensions::ToColor(price, kRed), icon);
+}
+
 }  // namespace
 
 void GamePurchaser::UseCrystal(int price, const std::function<void()>& action) {
@@ -39,6 +44,14 @@ void GamePurchaser::UseGem(int price, const std::function<void()>& action) {
 void GamePurchaser::OpenShop(int tab) {
   Object* shop = Board_UIs::Instance()->OpenAndReturnBoard("BoardShop");
   if (shop) shop->RequireInChildren<TabsManager>()->SetTab(tab);
+}
+
+std::string GamePurchaser::CrystalPrice(int price) {
+  return ShowPrice(price, GameDatas::Crystal(), TextIcon::crystal);
+}
+
+std::string GamePurchaser::GemPrice(int price) {
+  return ShowPrice(price, GameDatas::Gem(), TextIcon::gem);
 }
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace tg {
 
@@ -13,6 +14,11 @@ class GamePurchaser {
   static void UseCrystal(int price, const std::function<void()>& action = {});
   static void UseGem(int price, const std::function<void()>& action = {});
   static void OpenShop(int tab);
+
+  /// A price as the screens show it: the currency's icon and the figure, red while the balance
+  /// falls short of it. Its label must be drawn again when the balance changes.
+  static std::string CrystalPrice(int price);
+  static std::string GemPrice(int price);
 };
 
 }  // namespace tg

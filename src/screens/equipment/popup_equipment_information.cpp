@@ -81,6 +81,7 @@ void PopupEquipmentInformation::OnStart() {
   WatchPieces(this, [this](const Equipment& changed) {
     if (changed.code == equipment.code) Setup(changed);
   });
+  EventDispatcher::AddEvent(EventID::GemChanged, this, [this] { ShowPrice(); });
 }
 
 void PopupEquipmentInformation::Setup(const Equipment& piece) {
@@ -91,12 +92,16 @@ void PopupEquipmentInformation::Setup(const Equipment& piece) {
   nameText->SetText(database.EquipmentName());
   levelText->SetText(fmt::format("Lv {}/{}", piece.level, kEquipmentLevelMax));
   rankText->SetText(fmt::format("{} {}", ToLanguage("rank"), TextIcon::EquipmentRank(piece.rank)));
-  priceUpgradeText->SetText(TextIcon::ToPrice(UpgradePrice(piece), TextIcon::gem));
+  ShowPrice();
   propertiesText->SetText(MainStat(piece));
   groupText->SetText(database.EquipmentGroupName());
   descriptionGroupText->SetText(database.EquipmentGroupDescription());
   ShowRanks();
   ShowButtons();
+}
+
+void PopupEquipmentInformation::ShowPrice() {
+  priceUpgradeText->SetText(GamePurchaser::GemPrice(UpgradePrice(equipment)));
 }
 
 void PopupEquipmentInformation::ShowRanks() {

@@ -42,6 +42,7 @@ class PopupEquipmentInformation : public Component {
   void Upgrade();
 
  private:
+  void ShowPrice();
   void ShowRanks();
   void ShowButtons();
 

@@ -7,7 +7,6 @@
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_purchaser.h"
 #include "foundation/ui/template_preview.h"
-#include "foundation/ui/text_icon.h"
 #include "platform/ui/text.h"
 #include "screens/boards/hero_level_display.h"
 #include "screens/heroes/popup_replace_hero.h"
@@ -44,7 +43,8 @@ void HeroMainProperties::OnStart() {
   if (!database) return;
   for (const EventID id :
        {EventID::LevelHeroChanged, EventID::SkinHeroChanged, EventID::HeroUnlocked,
-        EventID::HeroesUsedChanged, EventID::PetsUsedChanged}) {
+        EventID::HeroesUsedChanged, EventID::PetsUsedChanged, EventID::CrystalChanged,
+        EventID::GemChanged}) {
     EventDispatcher::AddEvent(id, this, [this] { Setup(*database); });
   }
 }
@@ -59,8 +59,8 @@ void HeroMainProperties::Setup(const HeroDatabase& hero) {
   const auto data = hero.GetData();
   damageText->SetText(fmt::format("{:g}", data->damage));
   hpText->SetText(fmt::format("{:g}", data->maxHp));
-  priceUpgradeText->SetText(TextIcon::ToPrice(hero.PriceUpgrade(), TextIcon::gem));
-  priceUnlockText->SetText(TextIcon::ToPrice(hero.priceUnlock, TextIcon::crystal));
+  priceUpgradeText->SetText(GamePurchaser::GemPrice(hero.PriceUpgrade()));
+  priceUnlockText->SetText(GamePurchaser::CrystalPrice(hero.priceUnlock));
 
   const bool unlocked = hero.Unlocked();
   buttonUnlock->SetActive(!unlocked);

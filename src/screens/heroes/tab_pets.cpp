@@ -9,7 +9,6 @@
 #include "foundation/save/game_purchaser.h"
 #include "foundation/ui/custom_image.h"
 #include "foundation/ui/game_layout.h"
-#include "foundation/ui/text_icon.h"
 #include "platform/ui/text.h"
 #include "screens/heroes/board_hero.h"
 #include "screens/heroes/pet_properties.h"
@@ -69,6 +68,9 @@ void TabPets::Describe(Fields& fields) {
 void TabPets::OnStart() {
   GeneratePets();
   for (const EventID id : kPetEvents) EventDispatcher::AddEvent(id, this, [this] { Setup(); });
+  // The prices turn red while the balance falls short.
+  for (const EventID id : {EventID::CrystalChanged, EventID::GemChanged})
+    EventDispatcher::AddEvent(id, this, [this] { Setup(); });
 }
 
 void TabPets::GeneratePets() {
@@ -91,8 +93,8 @@ void TabPets::SelectElement(PetElement& element) {
 void TabPets::Setup() {
   const PetDatabase& pet = Pet();
   properties->Setup(pet);
-  priceText->SetText(TextIcon::ToPrice(pet.price, TextIcon::crystal));
-  priceUpradeText->SetText(TextIcon::ToPrice(pet.PriceUpgrade(), TextIcon::gem));
+  priceText->SetText(GamePurchaser::CrystalPrice(pet.price));
+  priceUpradeText->SetText(GamePurchaser::GemPrice(pet.PriceUpgrade()));
   const bool unlocked = pet.Unlocked();
   buttonUnlock->SetActive(!unlocked);
   buttonSelect->SetActive(unlocked && !pet.Equipped());

@@ -9,6 +9,7 @@
 #include "foundation/ui/game_layout.h"
 #include "foundation/ui/text_icon.h"
 #include "platform/device/device.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "screens/tower_menus/level_node.h"
@@ -34,6 +35,8 @@ void ProfileTowerElement::Describe(Fields& fields) {
 void ProfileTowerElement::Setup(const Sprite* sprite, int rank, bool unlocked) {
   icon->SetSprite(sprite);
   icon->SetGrayScale(unlocked ? 0 : 1);
+  // A tower's picture stands on the medal's blue, which must grey with it to read as locked.
+  Require<Image>()->look.grey = unlocked ? 0 : 1;
   levelNode->SetLevel(rank);
   levelNode->Owner().SetActive(unlocked);
 }

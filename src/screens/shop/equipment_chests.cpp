@@ -3,6 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/equipment_database.h"
 #include "foundation/data/resources_data.h"
+#include "foundation/events/event_dispatcher.h"
 #include "foundation/localisation/language.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_purchaser.h"
@@ -29,12 +30,17 @@ void EquipmentChestShopElement::Describe(Fields& fields) {
   fields.Action("Buy", this, &EquipmentChestShopElement::Buy);
 }
 
+void EquipmentChestShopElement::OnStart() {
+  Setup();
+  EventDispatcher::AddEvent(EventID::CrystalChanged, this, [this] { Setup(); });
+}
+
 void EquipmentChestShopElement::Setup() {
   const auto& [first, second] = chestEquipments;
   descriptionText->SetText(Format(ToLanguage("description_equipment_chest"), first.count,
                                   TextIcon::EquipmentRank(first.rank), second.count,
                                   TextIcon::EquipmentRank(second.rank)));
-  priceText->SetText(TextIcon::ToPrice(price, TextIcon::crystal));
+  priceText->SetText(GamePurchaser::CrystalPrice(price));
 }
 
 void EquipmentChestShopElement::Buy() {

@@ -18,7 +18,7 @@ class Text;
 class EquipmentChestShopElement : public Component {
  public:
   void Describe(Fields& fields) override;
-  void OnStart() override { Setup(); }
+  void OnStart() override;
 
   void Buy();
 

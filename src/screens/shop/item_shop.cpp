@@ -6,7 +6,6 @@
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/localisation/language.h"
 #include "foundation/save/game_purchaser.h"
-#include "foundation/ui/text_icon.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -27,6 +26,7 @@ void ItemShopElement::OnStart() {
   EventDispatcher::AddEvent<ItemID>(EventID::QuantityItemChanged, this, [this](ItemID changed) {
     if (changed == database->itemID) Setup(*database);
   });
+  EventDispatcher::AddEvent(EventID::CrystalChanged, this, [this] { Setup(*database); });
 }
 
 void ItemShopElement::Setup(const ItemDatabase& item) {
@@ -35,7 +35,7 @@ void ItemShopElement::Setup(const ItemDatabase& item) {
   nameText->SetText(item.ItemName());
   descriptionText->SetText(item.ItemDescription());
   quantityText->SetText(fmt::format("{}: {}", ToLanguage("owned"), item.Quantity()));
-  priceText->SetText(TextIcon::ToPrice(item.price, TextIcon::crystal));
+  priceText->SetText(GamePurchaser::CrystalPrice(item.price));
 }
 
 void ItemShopElement::Buy() {
