@@ -13,7 +13,14 @@
 namespace tg {
 
 bool BoardDailyGift::IsGiftWaiting() {
-  return GameDatas::TimeTargetDailyGift() <= TimeOnline::Value();
+  const DateTime now = TimeOnline::Value();
+  // A clock that was put back would hold the gift until the day it had been put forward to. The
+  // gift waits for the next midnight instead, so a day is still never paid twice.
+  const DateTime nextMidnight = now.Date().AddDays(1);
+  if (GameDatas::TimeTargetDailyGift() > nextMidnight) {
+    GameDatas::SetTimeTargetDailyGift(nextMidnight);
+  }
+  return GameDatas::TimeTargetDailyGift() <= now;
 }
 
 void BoardDailyGift::Describe(Fields& fields) {
