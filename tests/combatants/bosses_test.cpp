@@ -6,6 +6,7 @@
 #include "battle/controller/game_play_data.h"
 #include "combatants/bosses/boss1.h"
 #include "combatants/bosses/boss2.h"
+#include "combatants/bosses/boss_life.h"
 #include "combatants/bosses/summoning_pile.h"
 #include "combatants/enemies/enemy_data.h"
 #include "combatants/towers/tower_condition.h"
@@ -19,7 +20,8 @@ namespace {
 
 class BossTest : public TowerTest {
  protected:
-  static constexpr int kBossWave = 14;
+  /// The wave that the stage's map calls the boss on.
+  static int BossWave(const Object& boss) { return boss.Require<Boss_WaveAppear>()->WaveAppear(); }
 
   explicit BossTest(int world) {
     GameDatas::SetWorldCurrent(world);
@@ -89,7 +91,7 @@ class BogKingTest : public BossTest {
   BogKingTest() : BossTest(1) {}
 
   void CallKing() {
-    Waves().SetWave(kBossWave);
+    Waves().SetWave(BossWave(king));
     AwaitTamed(king);
   }
   void WakeColossus() {
@@ -191,7 +193,7 @@ class RimebeardTest : public BossTest {
   RimebeardTest() : BossTest(2) {}
 
   void Call() {
-    Waves().SetWave(kBossWave);
+    Waves().SetWave(BossWave(giant));
     AwaitTamed(giant);
   }
 
@@ -242,7 +244,7 @@ TEST_F(RimebeardTest, HisBoulderBurstsOnNeighbours) {
 }
 
 TEST_F(RimebeardTest, KeepsHiddenUntilHisWaveAndVictoryWaitsForHim) {
-  Waves().SetWave(kBossWave - 1);
+  Waves().SetWave(BossWave(giant) - 1);
   Wait(10);
   EXPECT_FALSE(Shows(giant, "Body"));
   EXPECT_FALSE(IsOpen(giant));

@@ -16,8 +16,10 @@ json Battle(const Process::Command& options) {
   const TempFolder folder;
   Process playtest(folder.Path(), command);
   EXPECT_EQ(playtest.Wait(), 0) << playtest.Output();
+  // The report is the last line, and the only one that starts with a brace.
   const std::string output = playtest.Output();
-  return json::parse(output.substr(output.rfind('{')));
+  const size_t line = output.rfind("\n{");
+  return json::parse(output.substr(line == std::string::npos ? 0 : line + 1));
 }
 
 TEST(BattleTest, OnStageThreeTheSkilledPlayerWinsAndTheIdleOneLoses) {
@@ -48,6 +50,13 @@ TEST(BattleTest, TheSkilledPlayerBeatsEachWorldsBossWithAllThatItsSideHas) {
     EXPECT_EQ(battle["kinds"].get<std::set<std::string>>(), kinds);
     for (const char* deed : {"upgrades", "branches", "hero_moves", "rally_moves", "skills"})
       EXPECT_GT(battle[deed], 0) << deed;
+    int lost = 0;
+    for (const auto& [wave, lives] : battle["lost"].items()) lost += lives.get<int>();
+    EXPECT_EQ(lost, 20 - battle["lives"].get<int>());
+    for (const auto& [standing, count] : battle["standing"].items()) {
+      EXPECT_TRUE(kinds.contains(standing.substr(0, standing.find('.')))) << standing;
+      EXPECT_GT(count, 0) << standing;
+    }
   }
 }
 

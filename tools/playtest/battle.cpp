@@ -1,3 +1,9 @@
+#include <map>
+
+#include "battle/map/map.h"
+#include "battle/placement/tower_placement.h"
+#include "combatants/towers/tower_data.h"
+#include "foundation/data/tower_database.h"
 #include "playtest/commands.h"
 #include "playtest/named.h"
 #include "playtest/player.h"
@@ -7,6 +13,19 @@ namespace tg {
 namespace {
 
 constexpr double kSecondsBetweenPictures = 15, kBoardEntrance = 4;
+
+/// The towers that stand at the end, by kind, and by kind and branch as "archer.2".
+std::map<std::string, int> Standing() {
+  std::map<std::string, int> count;
+  for (const auto& [name, placement] : Map::Instance()->allTowerPlacements) {
+    if (!placement || !placement->data) continue;
+    const Tower_Data& tower = *placement->data;
+    const std::string kind = NameOf(tower.database->towerID);
+    ++count[kind];
+    if (tower.Branch > 0) ++count[fmt::format("{}.{}", kind, tower.Branch)];
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -30,17 +49,22 @@ Report Battle(const Options& options, const BattleOptions& battle,
     };
   }
   const Player::Outcome outcome = player.PlayBattle();
+  const std::map<std::string, int> standing = Standing();
   driver.Wait(kBoardEntrance);
   if (!shots.empty()) takePicture();
 
   std::vector<std::string> kinds;
   for (const TowerID kind : outcome.kinds) kinds.push_back(NameOf(kind));
+  Report lost = Report::object();
+  for (const auto [wave, lives] : outcome.livesLost) lost[std::to_string(wave)] = lives;
   return {{"result", NameOf(outcome.result)},
           {"stars", outcome.stars},
           {"lives", outcome.lives},
           {"seconds", std::lround(outcome.seconds)},
           {"wave", outcome.wave},
+          {"lost", lost},
           {"kinds", kinds},
+          {"standing", standing},
           {"towers", outcome.towers},
           {"upgrades", outcome.upgrades},
           {"branches", outcome.branches},

@@ -120,9 +120,14 @@ Player::Outcome Player::PlayBattle() {
   outcome = {};
   started = false;
   const int firstFrame = driver.Frames();
+  int lives = GamePlay_Data::Instance()->Health();
   while (outcome.result == Result::stuck && outcome.seconds < kLongestBattle) {
     if (!GamePlay_Controller::HasEnded()) TakeTurn();
     driver.Wait(kTurnSeconds);
+    if (const int now = GamePlay_Data::Instance()->Health(); now < lives) {
+      outcome.livesLost[GamePlay_SpawnEnemies::Instance()->Wave()] += lives - now;
+      lives = now;
+    }
     if (onTurn) onTurn();
     outcome.seconds = (driver.Frames() - firstFrame) * Driver::kFrameSeconds;
     if (Driver::Find("BoardVictory")) outcome.result = Result::victory;

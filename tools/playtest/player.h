@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -32,6 +33,7 @@ class Player {
     std::set<TowerID> kinds;
     int towers = 0, upgrades = 0, branches = 0;
     int heroMoves = 0, rallyMoves = 0, skills = 0;
+    std::map<int, int> livesLost;  ///< By the wave on the counter when they went.
   };
 
   Player(Driver& driver, Style style) : driver(driver), style(style) {}

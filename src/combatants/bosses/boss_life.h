@@ -22,6 +22,8 @@ class Boss_WaveAppear : public Component {
   void Describe(Fields& fields) override;
   void OnStart() override { StartRoutine(IEAppear()); }
 
+  int WaveAppear() const { return waveAppear; }
+
  private:
   Routine IEAppear();
 
