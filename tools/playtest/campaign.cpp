@@ -16,11 +16,14 @@ constexpr double kPatience = 20, kBoardSeconds = 0.5, kSlideSeconds = 1;
 
 const ResourcesData& Records() { return ResourcesData::Instance(); }
 
+std::string StageName(int world, int stage) { return fmt::format("{}-{}", world, stage); }
+
 /// Plays from the title screen to the last boss. It reads from the save what the menus show, and
 /// changes it only by touch.
 class Campaigner {
  public:
-  explicit Campaigner(Driver& driver) : driver(driver), player(driver, Player::Style::skilled) {}
+  Campaigner(Driver& driver, const CampaignOptions& options)
+      : driver(driver), options(options), player(driver, Player::Style::skilled) {}
 
   void Play();
 
@@ -31,7 +34,7 @@ class Campaigner {
   void WinStage(int world, int stage);
   void OpenBattle(int stage);
   /// Plays the battle and goes on to the map. Says whether it won.
-  bool Fight();
+  bool Fight(Player& fighter);
   /// Follows any lesson and takes any gift, until the map is free or the lesson has led to a
   /// battle.
   void SettleInMenu();
@@ -48,6 +51,7 @@ class Campaigner {
   void Await(const std::string& what, const std::function<bool()>& holds);
 
   Driver& driver;
+  const CampaignOptions& options;
   Player player;
 };
 
@@ -64,7 +68,10 @@ void Campaigner::Play() {
   Await("the first battle", IsInBattle);
   for (int world = 1; world <= kWorldOfLastBoss; ++world) {
     if (world > 1) TravelTo(world);
-    for (int stage = 1; stage <= Records().StageCount(world); ++stage) WinStage(world, stage);
+    for (int stage = 1; stage <= Records().StageCount(world); ++stage) {
+      WinStage(world, stage);
+      if (options.last == StageName(world, stage)) return;
+    }
   }
 }
 
@@ -77,12 +84,14 @@ void Campaigner::WinStage(int world, int stage) {
       for (const HeroDatabase* hero : Records().HeroDatabases()) RaiseSkills(*hero);
       OpenBattle(stage);
     }
-    if (Fight()) {
+    Player idle(driver, Player::Style::idle);
+    const bool looksAway = attempt == 0 && options.idleAt == StageName(world, stage);
+    if (Fight(looksAway ? idle : player)) {
       if (GameDatas::GetStageCurrent(world) != stage + 1) Fail("the victory opened no stage");
       ++stagesWon;
       return;
     }
-    defeats.push_back(fmt::format("{}-{}", world, stage));
+    defeats.push_back(StageName(world, stage));
   }
   Fail("stage {} of world {} was lost {} times", stage, world, kTriesAtAStage);
 }
@@ -93,9 +102,9 @@ void Campaigner::OpenBattle(int stage) {
   Tap("BoardSelectStage/Play");
 }
 
-bool Campaigner::Fight() {
+bool Campaigner::Fight(Player& fighter) {
   Await("a battle", [] { return IsInBattle() && IsCurtainUp(); });
-  const Player::Outcome outcome = player.PlayBattle();
+  const Player::Outcome outcome = fighter.PlayBattle();
   ++battles;
   stars += outcome.stars;
   if (outcome.result == Player::Result::stuck) Fail("a battle never ended");
@@ -204,10 +213,10 @@ void Campaigner::Await(const std::string& what, const std::function<bool()>& hol
 
 }  // namespace
 
-Report Campaign(const Options& options) {
+Report Campaign(const Options& options, const CampaignOptions& campaign) {
   Driver driver(options);
   if (GameDatas::GetStageCurrent(1) > 1) Fail("the campaign starts from a fresh save");
-  Campaigner campaigner(driver);
+  Campaigner campaigner(driver, campaign);
   try {
     campaigner.Play();
   } catch (const std::exception& error) {

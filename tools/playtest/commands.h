@@ -30,8 +30,14 @@ struct BattleOptions {
 Report Battle(const Options& options, const BattleOptions& battle,
               const std::filesystem::path& shots);
 
+struct CampaignOptions {
+  /// A stage as WORLD-STAGE, as in "1-5". The first battle of `idleAt` is only watched, as by a
+  /// player who looks away, so that it is lost and played again; the campaign ends after `last`.
+  std::string idleAt, last;
+};
+
 /// Plays from a fresh save to the defeat of the last boss, on normal.
-Report Campaign(const Options& options);
+Report Campaign(const Options& options, const CampaignOptions& campaign);
 
 /// Plays those scripts of tools/playtest/gallery/ whose names contain `only`, for their pictures.
 Report Gallery(const Options& options, const std::filesystem::path& folder,

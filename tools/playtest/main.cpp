@@ -42,8 +42,11 @@ int Main(int argc, char** argv) {
   battle->add_option("--progress", fight.progress, "typical or full");
   battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
 
-  command("campaign", "Plays from a fresh save to the last boss",
-          [&] { return Campaign(options); });
+  CampaignOptions journey;
+  CLI::App* campaign = command("campaign", "Plays from a fresh save to the last boss",
+                               [&] { return Campaign(options, journey); });
+  campaign->add_option("--idle-at", journey.idleAt, "A stage, as 1-5, whose first battle is lost");
+  campaign->add_option("--last", journey.last, "The stage, as 1-6, after which it stops");
 
   CLI::App* gallery = command("gallery", "Takes a picture of every screen",
                               [&] { return Gallery(options, folder, only); });
