@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battle/controller/game_play_data.h"
@@ -38,6 +40,7 @@ TEST_P(EveryEnemy, WalksFightsFallsAndComesBackToReachTheExit) {
   EXPECT_FALSE(sounds.Take().empty());
   ASSERT_TRUE(WaitCounting([&] { return !enemy.IsActive(); }, 6));
 
+  sounds.Take();
   ASSERT_EQ(&Send(Kind(), 20), &enemy);
   EXPECT_EQ(Lost(enemy), 0);
   // Any that it summons are felled, so that only its own escape costs lives.
@@ -49,6 +52,7 @@ TEST_P(EveryEnemy, WalksFightsFallsAndComesBackToReachTheExit) {
   };
   ASSERT_TRUE(WaitCounting(hasLeft, 60));
   EXPECT_EQ(GamePlay_Data::Instance()->Health(), GamePlay_Data::MaxHealth() - numbers.life);
+  EXPECT_EQ(std::ranges::count(sounds.Take(), "life_lost"), 1) << "once, however many lives";
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_P(EveryTower, KillsAudiblyWithEachLookAndSparesWhatIsOutOfRange) {
     const Object& goblin = Goblin();
     EXPECT_TRUE(WaitUntil([&] { return !Health(goblin).IsLife(); }, 12));
     const std::vector<std::string> heard = sounds.Take();
-    EXPECT_THAT(heard,
-                testing::Contains(testing::AnyOf("bow", "lance_throw", "soul_shot", "frost_bolt")));
+    EXPECT_THAT(heard, testing::Contains(testing::AnyOf("bow", "lance_throw", "soul_shot",
+                                                        "frost_bolt", "magic_bolt")));
     EXPECT_THAT(heard, testing::Contains(testing::EndsWith("_hit")));
     Wait(3);
   }

@@ -2,6 +2,7 @@
 
 #include "battle/combat/character_affect.h"
 #include "battle/combat/object_data.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/pool/object_storage.h"
 #include "foundation/pool/pooling_manager.h"
 #include "foundation/util/extensions.h"
@@ -40,7 +41,10 @@ void Character_TakeDamage::OnCreate() {
 }
 
 void Character_TakeDamage::DamageHandle(Damager& damager) {
-  if (affect->IsShield()) return;
+  if (affect->IsShield()) {
+    AudioManager::PlaySoundStatic("shield_hit");
+    return;
+  }
   damager.damage *= Extensions::PlusPercent(affect->PercentageWeaken());
   Object_TakeDamage::DamageHandle(damager);
 }

@@ -1,5 +1,6 @@
 #include "foundation/save/game_purchaser.h"
 
+#include "foundation/audio/audio_manager.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/localisation/language.h"
 #include "foundation/save/game_datas.h"
@@ -12,6 +13,7 @@ namespace tg {
 namespace {
 
 void OfferShop(std::string_view textKey, std::string_view icon, int tab, EventID event) {
+  AudioManager::PlaySoundStatic("denied");
   GameLayout::Instance()->PopConfirm(Format(ToLanguage(textKey), icon),
                                      [tab] { GamePurchaser::OpenShop(tab); });
   EventDispatcher::PostEvent(event);

@@ -1,5 +1,6 @@
 #include "foundation/ui/board_uis.h"
 
+#include "foundation/audio/audio_manager.h"
 #include "foundation/ui/game_layout.h"
 #include "platform/base/log.h"
 
@@ -46,6 +47,7 @@ Object* Board_UIs::OpenAndReturnBoard(std::string_view boardName) {
 void Board_UIs::CloseBoard(std::string_view boardName) {
   Object* board = Find(boardName);
   if (!board || !IsBoardOpening(*board)) return;
+  AudioManager::PlaySoundStatic("board_close");
   Hide(*board);
   std::erase(boardsActive, board);
   if (boardsActive.empty()) return;

@@ -1,6 +1,7 @@
 #include "foundation/ui/game_layout.h"
 
 #include "battle/movement/target_movement.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/text.h"
 
@@ -36,6 +37,11 @@ void GameLayout::PopConfirm(std::string text, std::function<void()> callback) {
   PopupConfirm* popup = Popup_UIs::OpenPopup<PopupConfirm>("PopupConfirm");
   if (!popup) Fail("the scene has no PopupConfirm");
   popup->Setup(std::move(text), std::move(callback));
+}
+
+void GameLayout::Pop(std::string text, std::string_view sound) {
+  AudioManager::PlaySoundStatic(sound);
+  textStruct.GetObject().Setup(std::move(text));
 }
 
 void GameLayout::Hint(const Object& from, Object& to) {

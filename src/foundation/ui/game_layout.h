@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "foundation/ui/element_struct.h"
 #include "foundation/ui/popup_uis.h"
@@ -43,12 +44,16 @@ class GameLayout : public Singleton<GameLayout> {
 
   /// The overlay that blocks all input while a service works.
   void ShowProcessing(bool value) { processObj->SetActive(value); }
-  void PopNotice(std::string text) { textStruct.GetObject().Setup(std::move(text)); }
+  void PopNotice(std::string text) { Pop(std::move(text), "notice"); }
+  /// The toast for a tap that can't be done: on something locked, full or not yet there.
+  void PopRefusal(std::string text) { Pop(std::move(text), "denied"); }
   void PopConfirm(std::string text, std::function<void()> callback);
   /// Sends a spark from one thing to another.
   void Hint(const Object& from, Object& to);
 
  private:
+  void Pop(std::string text, std::string_view sound);
+
   Handle<Object> processObj, ghost;
   ElementStruct<TextPopNotification> textStruct;
 };

@@ -65,7 +65,9 @@ void BoardStory::SetStep(int value) {
     return anim.Play(fmt::format("page_{}", step), 0, 1);
   }
   step = value;
-  if (step <= kPages) anim.Play(fmt::format("page_{}", step));
+  if (step > kPages) return;
+  anim.Play(fmt::format("page_{}", step));
+  AudioManager::PlaySoundStatic("page_turn");
 }
 
 }  // namespace tg

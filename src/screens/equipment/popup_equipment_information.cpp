@@ -126,11 +126,11 @@ void PopupEquipmentInformation::ShowButtons() {
 void PopupEquipmentInformation::Equip() {
   const HeroDatabase& hero = *boardHero->Hero();
   if (!hero.Unlocked()) {
-    GameLayout::Instance()->PopNotice(ToLanguage("notice_unlock_hero"));
+    GameLayout::Instance()->PopRefusal(ToLanguage("notice_unlock_hero"));
     return;
   }
   if (GameDatas::GetEquipments(hero.heroID).size() >= kMostWorn) {
-    GameLayout::Instance()->PopNotice(ToLanguage("notice_equipment_full"));
+    GameLayout::Instance()->PopRefusal(ToLanguage("notice_equipment_full"));
     return;
   }
   equipment.SetEquipped(hero.heroID);

@@ -101,9 +101,9 @@ void HeroSkills::SetupState() {
 
 void HeroSkills::Upgrade() {
   GameLayout& layout = *GameLayout::Instance();
-  if (!database->Unlocked()) return layout.PopNotice(ToLanguage("notice_unlock_hero"));
+  if (!database->Unlocked()) return layout.PopRefusal(ToLanguage("notice_unlock_hero"));
   if (database->HeroPoint() <= 0) {
-    return layout.PopNotice(
+    return layout.PopRefusal(
         Format(ToLanguage("notice_not_enough_hero_point"), TextIcon::heroPoint));
   }
   if (!TakesPoint(*database, skillIndex)) return;

@@ -112,7 +112,8 @@ void TabPets::Unlock() {
 void TabPets::Select() {
   const HeroDatabase* hero = Owner().RequireInParents<BoardHero>()->Hero();
   if (!hero) return;
-  if (!hero->Unlocked()) return GameLayout::Instance()->PopNotice(ToLanguage("notice_unlock_hero"));
+  if (!hero->Unlocked())
+    return GameLayout::Instance()->PopRefusal(ToLanguage("notice_unlock_hero"));
   if (const PetDatabase* before = hero->PetEquipped()) before->SetHeroEquipped(HeroID::none);
   Pet().SetHeroEquipped(hero->heroID);
   AudioManager::PlaySoundStatic("select");

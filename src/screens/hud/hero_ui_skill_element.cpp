@@ -3,6 +3,7 @@
 #include "battle/dragdrop/order_drags.h"
 #include "battle/map/scene_object_manager.h"
 #include "combatants/heroes/hero_skill.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/data/hero_database.h"
 #include "foundation/ui/custom_image.h"
 #include "platform/ui/text.h"
@@ -47,6 +48,7 @@ Routine HeroUISkillElement::IEAction() {
     co_await Until([this, most] { return count < most; });
     co_await IEDrain(loadBar, data->Record().timeLoadSkill);
     SetCount(count + 1);
+    if (count == 1 && IsReady()) AudioManager::PlaySoundStatic("skill_ready");
   }
 }
 

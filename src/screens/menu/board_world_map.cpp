@@ -70,7 +70,7 @@ void WorldMapElement::Select() {
   if (world == GameDatas::WorldCurrent()) return Board_UIs::Instance()->CloseBoard("BoardWorldMap");
   if (!IsOpen()) return;
   if (ResourcesData::Instance().StageCount(world) == 0) {
-    return GameLayout::Instance()->PopNotice(ToLanguage("coming_soon"));
+    return GameLayout::Instance()->PopRefusal(ToLanguage("coming_soon"));
   }
   GameDatas::SetWorldCurrent(world);
   LoadingManager::Reload();

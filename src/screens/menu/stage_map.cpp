@@ -51,7 +51,7 @@ void StageTargetElement::OnStart() {
 void StageTargetElement::Select() {
   if (!open) return;
   if (Stage() > ResourcesData::Instance().StageCount(GameDatas::WorldCurrent())) {
-    return GameLayout::Instance()->PopNotice(ToLanguage("coming_soon"));
+    return GameLayout::Instance()->PopRefusal(ToLanguage("coming_soon"));
   }
   Object* board = Board_UIs::Instance()->OpenAndReturnBoard("BoardSelectStage");
   board->Require<BoardSelectStage>()->Setup(Stage());

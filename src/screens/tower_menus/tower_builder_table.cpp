@@ -2,6 +2,7 @@
 
 #include "battle/placement/tower_placement.h"
 #include "combatants/towers/tower_data.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/save/game_setup.h"
@@ -36,7 +37,11 @@ void TowerBuilderElement::Enable(bool value) {
 
 void TowerBuilderElement::Action() {
   TowerPlacement& placement = *Owner().RequireInParents<TowerHandleTable>()->Target();
-  if (!Available() || placement.data) return;
+  if (placement.data) return;
+  if (!Available()) {
+    AudioManager::PlaySoundStatic("denied");
+    return;
+  }
   placement.Build(database->GetTowerTemplate());
   database->Unlock(1, 0);
   Pay(Price());

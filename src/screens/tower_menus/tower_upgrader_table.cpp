@@ -37,7 +37,10 @@ void TowerUpgraderElement::Buy(int level, int branch, int levelBranch) {
   // Taken first, since a turret leaves its placement when it becomes a robot.
   const TowerDatabase& record = *Tower()->database;
   const int price = record.GetData(level, branch, levelBranch)->price;
-  if (!CanPay(price)) return;
+  if (!CanPay(price)) {
+    AudioManager::PlaySoundStatic("denied");
+    return;
+  }
   Pay(price);
   Tower()->UptoLevel(level, branch, levelBranch);
   record.Unlock(level, branch);

@@ -22,7 +22,7 @@ void WikiEnemyElement::Setup(const EnemyDatabase& enemy) {
 
 void WikiEnemyElement::Select() {
   if (!database->Unlocked()) {
-    return GameLayout::Instance()->PopNotice(ToLanguage("notice_unlock_enemy"));
+    return GameLayout::Instance()->PopRefusal(ToLanguage("notice_unlock_enemy"));
   }
   Owner().RequireInParents<WikiEnemy>()->SelectElement(*this);
 }

@@ -31,7 +31,7 @@ void WikiTowerElement::Setup(const TowerDatabase& tower, int towerLevel, int tow
 }
 
 void WikiTowerElement::Select() {
-  if (!IsUnlocked()) return GameLayout::Instance()->PopNotice(ToLanguage("notice_unlock_tower"));
+  if (!IsUnlocked()) return GameLayout::Instance()->PopRefusal(ToLanguage("notice_unlock_tower"));
   Owner().RequireInParents<WikiTower>()->SelectElement(*this);
 }
 

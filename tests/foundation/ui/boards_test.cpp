@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/interface_test.h"
+#include "support/sound_log.h"
 
 namespace tg {
 namespace {
@@ -61,8 +62,10 @@ TEST_F(BoardsTest, OnlyTheTopShowsAndAnUncoveredBoardTellsItsFirstPartAlone) {
               ElementsAre("begin A1", "begin A2", "begin B1", "begin B2", "close A1", "close A2"));
   EXPECT_EQ(Shown(), "B");
   EXPECT_TRUE(boards.IsBoardOpening("A"));
+  SoundLog sounds;
   boards.CloseBoard("B");
   EXPECT_THAT(TakeCalls(), ElementsAre("close B1", "close B2", "begin A1"));
+  EXPECT_THAT(sounds.Take(), ElementsAre("board_close"));
   EXPECT_EQ(Shown(), "A");
 }
 
@@ -79,12 +82,14 @@ TEST_F(BoardsTest, ReopeningRaisesABoardAndOneBeneathCanBeClosed) {
 
 TEST_F(BoardsTest, UnknownAndUnopenedBoardsChangeNothing) {
   TakeLog();  // The services announce themselves in the first frames.
+  SoundLog sounds;
   EXPECT_EQ(boards.OpenAndReturnBoard("Z"), nullptr);
   EXPECT_THAT(TakeLog(), testing::Contains("Z is not exits.").Times(1));
   boards.GetBoard("A").SetActive(true);
   boards.CloseBoard("A");
   EXPECT_EQ(Shown(), "A");
   EXPECT_THAT(TakeCalls(), IsEmpty());
+  EXPECT_THAT(sounds.Take(), IsEmpty());
 }
 
 TEST_F(BoardsTest, TheBackKeyClosesOnlyTheTopThing) {

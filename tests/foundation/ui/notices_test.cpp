@@ -10,6 +10,7 @@
 #include "foundation/ui/text_icon.h"
 #include "platform/ui/text.h"
 #include "support/interface_test.h"
+#include "support/sound_log.h"
 
 namespace tg {
 namespace {
@@ -41,6 +42,14 @@ TEST_F(NoticesTest, ToastsHideThemselvesWhileTheGameIsPausedAndAreReused) {
   EXPECT_FALSE(toasts.Children()[1]->IsActive());
 }
 
+TEST_F(NoticesTest, ARefusalSoundsUnlikeANotice) {
+  SoundLog sounds;
+  layout.PopNotice("Saved");
+  EXPECT_THAT(sounds.Take(), ElementsAre("notice"));
+  layout.PopRefusal("Locked");
+  EXPECT_THAT(sounds.Take(), ElementsAre("denied"));
+}
+
 TEST_F(NoticesTest, AgreeingMayAskAgainAndCancellingRunsNothing) {
   bool ran = false;
   layout.PopConfirm("Sure?", [&] { layout.PopConfirm("Really?", [&] { ran = true; }); });
@@ -55,16 +64,19 @@ TEST_F(NoticesTest, AgreeingMayAskAgainAndCancellingRunsNothing) {
 
 TEST_F(NoticesTest, APurchaseIsPaidInFullOrOffersTheShop) {
   int bought = 0;
+  SoundLog sounds;
   GameDatas::SetCrystal(50);
   GamePurchaser::UseCrystal(50, [&] { ++bought; });
   EXPECT_EQ(GameDatas::Crystal(), 0);
   EXPECT_FALSE(screen.Find("PopupConfirm")->IsActive());
+  EXPECT_THAT(sounds.Take(), testing::Not(testing::Contains("denied")));
 
   GameDatas::SetGem(49);
   GamePurchaser::UseGem(50, [&] { ++bought; });
   EXPECT_EQ(GameDatas::Gem(), 49);
   EXPECT_TRUE(screen.Find("PopupConfirm")->IsActive());
   EXPECT_EQ(bought, 1);
+  EXPECT_THAT(sounds.Take(), testing::Contains("denied"));
 }
 
 TEST_F(NoticesTest, AReusedRewardListShowsEachGiftWithItsOwnTemplateAndInOrder) {
