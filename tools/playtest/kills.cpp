@@ -155,8 +155,8 @@ Report Kills(const Options& options, int kills) {
   int nextStage = 1, killed = 0, ended = 0, beforeFirstFrame = 0;
   Earned saved = Inspect(folder, nextStage);
   const int damagedAtStart = DamagedFiles(folder);
-  // The first game is let live, and how long it takes, from its start-up to its end, is where the
-  // kills fall. The last one is let live too, to show that play goes on.
+  // The first game is let live, and how long it takes, from its start-up to its end, is about where
+  // the kills fall. The last one is let live too, to show that play goes on.
   std::chrono::duration<double> lifetime{};
   for (int round = 1;; ++round) {
     const bool letLive = round == 1 || killed >= kills;
@@ -169,7 +169,9 @@ Report Kills(const Options& options, int kills) {
     arguments.insert(arguments.end(), {"battle", "--stage", std::to_string(nextStage)});
     Game game(arguments, log);
     const auto start = WallClock::now();
-    const auto life = std::chrono::duration_cast<WallClock::duration>(lifetime * dice.Float());
+    // A fifth of the games live to their end, so that the save moves on from stage to stage.
+    const auto life =
+        std::chrono::duration_cast<WallClock::duration>(lifetime * dice.Float(0, 1.25f));
     const bool finished = game.RunUntil(start + (letLive ? kPatience : life));
     if (round == 1) lifetime = WallClock::now() - start;
     const std::optional<Earned> committed = game.LastEarned();
