@@ -68,10 +68,10 @@ std::vector<std::string> OpenBoards() {
   return open;
 }
 
-/// What a player can't leave with the back key, pressed a few times: no board or popup should
-/// hold on to the screen.
+/// What a player can't leave with the back key, pressed once a second for a while: no board or
+/// popup should hold on to the screen. The story takes two presses a page.
 std::vector<std::string> StuckBoards(Driver& driver) {
-  constexpr int kPresses = 8;
+  constexpr int kPresses = 20;
   for (int press = 0; press < kPresses && !OpenBoards().empty(); ++press) {
     driver.Press(Key::back);
     driver.Wait(1);
