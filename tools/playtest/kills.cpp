@@ -201,6 +201,7 @@ Report Kills(const Options& options, int kills) {
     if (!now.Covers(saved)) {
       fail(round, fmt::format("the save went back from {} to {}", saved.ToText(), now.ToText()));
     }
+    if (letLive && finished && !committed) fail(round, "the game played no frame");
     if (letLive && finished && committed && !(now == *committed)) {
       fail(round, fmt::format("the game ended with {} but the save holds {}", committed->ToText(),
                               now.ToText()));
