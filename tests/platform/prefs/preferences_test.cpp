@@ -230,6 +230,7 @@ TEST_F(PreferencesTest, AGameThatCannotWriteItsSaveSaysSoAndSpoilsNothing) {
       EXPECT_THAT(failure, testing::AllOf(HasSubstr(save.string()), HasSubstr(trouble.failure)));
     }
     std::vector<testing::Matcher<std::string>> expected;
+    expected.reserve(trouble.log.size());
     for (const std::string& line : trouble.log) expected.push_back(HasSubstr(line));
     EXPECT_THAT(TakeLog(), testing::ElementsAreArray(expected));
     EXPECT_EQ(Saved(), Gems(1));
