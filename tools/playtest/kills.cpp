@@ -156,11 +156,13 @@ Report Kills(const Options& options, int kills) {
   int nextStage = 1, killed = 0, ended = 0, beforeFirstFrame = 0;
   Earned saved = Inspect(folder, nextStage);
   const int damagedAtStart = DamagedFiles(folder);
-  // The first game is let live, and how long it takes, from its start-up to its end, is about where
-  // the kills fall. The last one is let live too, to show that play goes on.
+  // Every fifth game is let live, so that the save moves on from stage to stage, and how long it
+  // takes, from its start-up to its end, is the span in which the next kills fall. The last one is
+  // let live too, to show that play goes on.
+  constexpr int kLetLiveEvery = 5;
   std::chrono::duration<double> lifetime{};
   for (int round = 1;; ++round) {
-    const bool letLive = round == 1 || killed >= kills;
+    const bool letLive = round % kLetLiveEvery == 1 || killed >= kills;
     std::vector<std::string> arguments{"playtest", "--trail",
                                        "--save",   folder.string(),
                                        "--seed",   std::to_string(options.seed * 1000 + round)};
@@ -170,11 +172,9 @@ Report Kills(const Options& options, int kills) {
     arguments.insert(arguments.end(), {"battle", "--stage", std::to_string(nextStage)});
     Game game(arguments, log);
     const auto start = WallClock::now();
-    // A fifth of the games live to their end, so that the save moves on from stage to stage.
-    const auto life =
-        std::chrono::duration_cast<WallClock::duration>(lifetime * dice.Float(0, 1.25f));
+    const auto life = std::chrono::duration_cast<WallClock::duration>(lifetime * dice.Float());
     const bool finished = game.RunUntil(start + (letLive ? kPatience : life));
-    if (round == 1) lifetime = WallClock::now() - start;
+    if (letLive && finished) lifetime = WallClock::now() - start;
     const std::optional<Earned> committed = game.LastEarned();
     if (finished) {
       ++ended;
@@ -208,7 +208,7 @@ Report Kills(const Options& options, int kills) {
                               now.ToText()));
     }
     saved = now;
-    if (failures.size() >= 5 || (round == 1 && !finished) || (letLive && round > 1)) break;
+    if (failures.size() >= 5 || (letLive && !finished) || (letLive && killed >= kills)) break;
   }
 
   std::error_code ignored;
