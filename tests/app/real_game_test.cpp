@@ -4,6 +4,7 @@
 #include "platform/base/error.h"
 #include "platform/base/paths.h"
 #include "platform/base/temp_folder.h"
+#include "platform/prefs/preferences.h"
 #include "support/process.h"
 #include "support/virtual_display.h"
 
@@ -94,6 +95,50 @@ TEST_F(RealGameTest, WithoutBakedArtSaysWhatToDo) {
   Process game = Start(display.Name(), copy);
   EXPECT_EQ(game.Wait(), 1);
   EXPECT_THAT(game.Output(), HasSubstr("./play.sh"));
+}
+
+TEST_F(RealGameTest, AMissingFileIsNamedAndTheSaveKept) {
+  const fs::path save = home.Path() / ".local/share/Wardenlight/Tallowgate";
+  {
+    Preferences prefs;
+    prefs.Open(save);
+    prefs.SetString("PlayerName", "Ann");
+    prefs.Commit();
+  }
+  // The game as it is built, with all its files but one.
+  const fs::path game = home.Path() / "game", program = game / "build/release/tallowgate";
+  fs::create_directories(program.parent_path());
+  fs::copy_file(ReleaseProgram("tallowgate"), program);
+  const auto linkAll = [](const fs::path& from, const fs::path& to) {
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+      const fs::path copy = to / fs::relative(entry.path(), from);
+      if (entry.is_directory()) {
+        fs::create_directories(copy);
+      } else {
+        fs::create_symlink(entry.path(), copy);
+      }
+    }
+  };
+  linkAll(ContentFolder(), game / "content");
+  linkAll(BakedFolder(), game / "build/baked");
+
+  const VirtualDisplay display;
+  for (const char* missing : {"content/data/Language.yaml", "content/scenes/GameStart.yaml",
+                              "build/baked/atlas/interface1.qoi"}) {
+    SCOPED_TRACE(missing);
+    fs::rename(game / missing, home.Path() / "aside");
+    Process started = Start(display.Name(), program);
+    EXPECT_EQ(started.Wait(), 1);
+    EXPECT_THAT(started.Output(), testing::AllOf(testing::StartsWith("Tallowgate: "),
+                                                 HasSubstr(missing), HasSubstr(" is missing")));
+    fs::rename(home.Path() / "aside", game / missing);
+  }
+
+  Preferences prefs;
+  prefs.Open(save);
+  EXPECT_EQ(prefs.GetString("PlayerName"), "Ann");
+  for (const auto& file : fs::directory_iterator(save))
+    EXPECT_THAT(file.path().string(), testing::Not(HasSubstr("damaged")));
 }
 
 }  // namespace

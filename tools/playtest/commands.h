@@ -46,6 +46,10 @@ Report Gallery(const Options& options, const std::filesystem::path& folder,
 /// Random taps, drags, pinches and keys, in every scene.
 Report RunMonkey(const Options& options, int frames);
 
+/// Plays battles on one save, each in a game of its own that is killed at a random moment, and
+/// checks after each kill that the save opens whole with all that the game had committed.
+Report Kills(const Options& options, int kills);
+
 /// Times frames with so many enemies kept walking under the fire of 40 towers.
 Report Crowd(const Options& options, int enemies, bool draw);
 

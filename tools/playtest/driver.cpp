@@ -18,6 +18,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/rect.h"
+#include "playtest/earned.h"
 
 namespace tg {
 namespace {
@@ -92,7 +93,16 @@ void Driver::Resize(const std::string& size) {
 }
 
 void Driver::Step(int count) {
-  for (int i = 0; i < count; ++i, ++frames) RunFrame(kFrameSeconds);
+  for (int i = 0; i < count; ++i, ++frames) {
+    RunFrame(kFrameSeconds);
+    if (!options.trail) continue;
+    // The frame has just committed what it wrote, so this is what the save holds.
+    if (std::string trail = Earned::Now().ToText(); trail != lastTrail) {
+      std::printf("earned %s\n", trail.c_str());
+      std::fflush(stdout);
+      lastTrail = std::move(trail);
+    }
+  }
 }
 
 void Driver::Wait(double seconds) { Step(std::lround(seconds / kFrameSeconds)); }

@@ -19,6 +19,9 @@ struct Options {
   std::filesystem::path save;  ///< A temporary folder when empty.
   std::string size = "1280x720";
   std::vector<std::string> settings;  ///< Each as NAME=VALUE.
+  /// Prints "earned ..." (`Earned`) on the standard output after each frame whose commit changed
+  /// it.
+  bool trail = false;
 };
 
 /// Runs the real game without a window, on a clock of 50 frames a second, and plays it as a player
@@ -76,6 +79,7 @@ class Driver {
   std::filesystem::path temporary;
   std::unique_ptr<Window> window;
   int frames = 0, earlierErrors = 0;
+  std::string lastTrail;
 };
 
 }  // namespace tg

@@ -17,6 +17,7 @@ int Main(int argc, char** argv) {
   app.add_option("--size", options.size, "As in 1280x720");
   app.add_option("--set", options.settings, "A field of the settings, as NAME=VALUE")
       ->allow_extra_args(false);
+  app.add_flag("--trail", options.trail, "Prints the progress that the save holds as it grows");
 
   Report report;
   const auto command = [&](const char* name, const char* about,
@@ -58,6 +59,11 @@ int Main(int argc, char** argv) {
   command("monkey", "Touches at random", [&] {
     return RunMonkey(options, frames);
   })->add_option("--frames", frames);
+
+  int kills = 200;
+  command("kills", "Kills the game at random moments, and checks the save after each", [&] {
+    return Kills(options, kills);
+  })->add_option("--kills", kills);
 
   CLI::App* crowd =
       command("crowd", "Times a crowded battle", [&] { return Crowd(options, enemies, draw); });

@@ -1,3 +1,6 @@
+#include "foundation/ui/board_uis.h"
+#include "foundation/ui/popup_uis.h"
+#include "platform/base/log.h"
 #include "platform/input/pointer_event.h"
 #include "platform/render/screen.h"
 #include "platform/scene/random.h"
@@ -52,6 +55,30 @@ class Monkey {
   RandomStream dice;
 };
 
+/// The names of the boards and popups that are open, with the popups' and boards' holders.
+std::vector<std::string> OpenBoards() {
+  std::vector<std::string> open;
+  for (const Object* holder : {Board_UIs::Instance() ? &Board_UIs::Instance()->Owner() : nullptr,
+                               Popup_UIs::Instance() ? &Popup_UIs::Instance()->Owner() : nullptr}) {
+    if (!holder) continue;
+    for (const auto& child : holder->Children()) {
+      if (child->IsActive()) open.push_back(child->Name());
+    }
+  }
+  return open;
+}
+
+/// What a player can't leave with the back key, pressed once a second for a while: no board or
+/// popup should hold on to the screen. The story takes two presses a page.
+std::vector<std::string> StuckBoards(Driver& driver) {
+  constexpr int kPresses = 20;
+  for (int press = 0; press < kPresses && !OpenBoards().empty(); ++press) {
+    driver.Press(Key::back);
+    driver.Wait(1);
+  }
+  return OpenBoards();
+}
+
 }  // namespace
 
 Report RunMonkey(const Options& options, int frames) {
@@ -60,6 +87,9 @@ Report RunMonkey(const Options& options, int frames) {
   std::set<std::string> scenes;
   for (int turn = 0; driver.Frames() < frames;) {
     if (driver.Frames() / kFramesInScene > turn) {
+      if (const auto stuck = StuckBoards(driver); !stuck.empty()) {
+        Log::Error("the back key can't leave {} in {}", fmt::join(stuck, ", "), Scene::Name());
+      }
       driver.Restart();
       Scene::LoadNow(kScenes[++turn % std::size(kScenes)]);
     }

@@ -10,6 +10,7 @@
 #include "battle/waves/game_play_spawn_enemies.h"
 #include "combatants/enemies/enemy_life.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/data/progress_limits.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/util/camera_manager.h"
 #include "foundation/util/extensions.h"
@@ -62,10 +63,10 @@ void Enemy21_Bonus::Reward() {
     GamePlay_Data::Instance()->AddGold(goldBonus);
   } else if (draw < kGoldChance + kGemChance) {
     Announce(*gemSource, gemBonus);
-    GameDatas::SetGem(GameDatas::Gem() + gemBonus);
+    GameDatas::SetGem(Raised(GameDatas::Gem(), gemBonus));
   } else {
     Announce(*crystalSource, crystalBonus);
-    GameDatas::SetCrystal(GameDatas::Crystal() + crystalBonus);
+    GameDatas::SetCrystal(Raised(GameDatas::Crystal(), crystalBonus));
   }
 }
 

@@ -1,21 +1,11 @@
 #include "foundation/data/gift.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "foundation/data/progress_limits.h"
 #include "foundation/localisation/language.h"
 #include "foundation/save/game_datas.h"
 #include "platform/scene/template.h"
 
 namespace tg {
-namespace {
-
-/// A balance that is already at the top stays there.
-int Raised(int balance, int count) {
-  return std::min(balance, std::numeric_limits<int>::max() - count) + count;
-}
-
-}  // namespace
 
 void Gift::Describe(Fields& fields) {
   fields.Required("giftID", giftID);

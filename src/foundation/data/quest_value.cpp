@@ -1,13 +1,11 @@
 #include "foundation/data/quest_value.h"
 
-#include <algorithm>
-#include <limits>
+#include "foundation/data/progress_limits.h"
 
 namespace tg {
 
 void QuestValue::Raise(const SavePrefsValue& counter, int amount) {
-  const int room = std::numeric_limits<int>::max() - amount;
-  counter.SetIntValue(std::min(counter.IntValue(), room) + amount);
+  counter.SetIntValue(Raised(counter.IntValue(), amount));
 }
 
 }  // namespace tg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <locale>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -30,9 +31,12 @@ chrono::minutes OffsetOfLocal(Reading local) {
   return std::min(guess, OffsetAt(local - guess));
 }
 
-/// Whether the whole text follows the pattern.
+/// Whether the whole text follows the pattern. The date library reads an unset number when a time
+/// of day breaks off, so a text goes to it only once it has the shape that `shape` describes.
 template <class... Results>
-bool Scan(std::string_view text, const char* pattern, Results&... results) {
+bool Scan(std::string_view text, const std::regex& shape, const char* pattern,
+          Results&... results) {
+  if (!std::regex_match(text.begin(), text.end(), shape)) return false;
   std::istringstream stream{std::string(text)};
   stream.imbue(std::locale::classic());
   try {
@@ -61,16 +65,20 @@ DateTime DateTime::ToLocal() const {
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
-  Reading time;
-  if (Scan(text, "%FT%T", time)) return DateTime(time, DateTimeKind::unspecified);
-  if (Scan(text, "%FT%TZ", time)) return DateTime(time, DateTimeKind::utc);
-  if (Scan(text, "%FT%T%Ez", time)) return DateTime(time, DateTimeKind::utc).ToLocal();
+  static const std::regex local(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?)"),
+      utc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?Z)"),
+      offset(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(\.\d+)?[+-]\d\d:\d\d)");
+  Reading time{};
+  if (Scan(text, local, "%FT%T", time)) return DateTime(time, DateTimeKind::unspecified);
+  if (Scan(text, utc, "%FT%TZ", time)) return DateTime(time, DateTimeKind::utc);
+  if (Scan(text, offset, "%FT%T%Ez", time)) return DateTime(time, DateTimeKind::utc).ToLocal();
   return std::nullopt;
 }
 
 std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
-  chrono::sys_seconds time;
-  if (!Scan(text, "%a, %d %b %Y %T GMT", time)) return std::nullopt;
+  static const std::regex shape(R"([A-Z][a-z]{2}, \d\d [A-Z][a-z]{2} \d{4} \d\d:\d\d:\d\d GMT)");
+  chrono::sys_seconds time{};
+  if (!Scan(text, shape, "%a, %d %b %Y %T GMT", time)) return std::nullopt;
   return DateTime(time, DateTimeKind::utc);
 }
 

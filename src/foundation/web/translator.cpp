@@ -12,8 +12,9 @@ namespace {
 
 bool IsFilledArray(const nlohmann::json& json) { return json.is_array() && !json.empty(); }
 
-/// An answer is [[["piece", ...], ["piece", ...]], ...].
-std::optional<std::string> JoinSegments(const std::string& answer) {
+}  // namespace
+
+std::optional<std::string> Translator::ReadAnswer(std::string_view answer) {
   const auto json = JsonParse::FromJson<nlohmann::json>(answer);
   if (!json || !IsFilledArray(*json) || !json->front().is_array()) return std::nullopt;
   std::string text;
@@ -23,8 +24,6 @@ std::optional<std::string> JoinSegments(const std::string& answer) {
   }
   return text;
 }
-
-}  // namespace
 
 RoutineHandle Translator::Translate(const std::string& input, const std::string& codeOut,
                                     std::function<void(const std::string&)> callback) {
@@ -39,7 +38,7 @@ RoutineHandle Translator::Translate(const std::string& input, const std::string&
   return Downloader::Download(
       url, {}, [input, callback = std::move(callback)](const std::optional<std::string>& answer) {
         if (!answer) return callback(input);
-        if (const auto text = JoinSegments(*answer)) callback(*text);
+        if (const auto text = ReadAnswer(*answer)) callback(*text);
       });
 }
 

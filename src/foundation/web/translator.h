@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/routine.h"
 
@@ -14,6 +16,9 @@ class Translator {
   /// gives no result. An answer that can't be understood brings no call at all.
   static RoutineHandle Translate(const std::string& input, const std::string& codeOut,
                                  std::function<void(const std::string&)> callback);
+  /// The text of the service's answer, [[["piece", ...], ["piece", ...]], ...], joined; nothing
+  /// when it has another shape.
+  static std::optional<std::string> ReadAnswer(std::string_view answer);
 };
 
 }  // namespace tg

@@ -25,7 +25,8 @@ void Preferences::Commit() {
   try {
     if (file) file->Write(unsaved, values);
   } catch (const std::exception& error) {
-    if (!lastCommitFailed) Log::Error("Progress could not be saved, retrying: {}", error.what());
+    // A full disk or a read-only file is trouble from outside, which the game plays through.
+    if (!lastCommitFailed) Log::Warning("Progress could not be saved, retrying: {}", error.what());
     lastCommitFailed = true;
     return;
   }

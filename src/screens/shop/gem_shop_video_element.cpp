@@ -1,6 +1,7 @@
 #include "screens/shop/gem_shop_video_element.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/data/progress_limits.h"
 #include "foundation/localisation/language.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/ui/count_down.h"
@@ -60,7 +61,7 @@ void GemShopVideoElement::Setup() {
 }
 
 void GemShopVideoElement::Claim() {
-  GameDatas::SetGem(GameDatas::Gem() + Bonus());
+  GameDatas::SetGem(Raised(GameDatas::Gem(), Bonus()));
   EffectManager::Instance()->Pop(EffectManager::kGem, Owner());
   AudioManager::PlaySoundStatic("reward");
   GameDatas::SetCountVideoGemShop(GameDatas::CountVideoGemShop() + 1);

@@ -61,8 +61,12 @@ void Kestrum::Show() {
   Request();
 }
 
+std::optional<DataStruct> Kestrum::ReadFeed(std::string_view text) {
+  return JsonParse::FromJson<DataStruct>(text);
+}
+
 void Kestrum::OnConfigLoaded(const std::optional<std::string>& answer) {
-  const auto data = answer ? JsonParse::FromJson<DataStruct>(*answer) : std::nullopt;
+  const auto data = answer ? ReadFeed(*answer) : std::nullopt;
   if (!data || data->games.empty()) return;
   // The network's timing must not change what the rules draw.
   const int index = CosmeticRandom().Int(0, static_cast<int>(data->games.size()));

@@ -58,6 +58,8 @@ class Kestrum {
   static bool Loaded() { return Instance().adsStruct != nullptr; }
   /// Opens the viewer on the ready advertisement, and asks for the next.
   static void Show();
+  /// The feed's games; nothing when the text is not such a feed.
+  static std::optional<DataStruct> ReadFeed(std::string_view text);
 
   /// What has been prepared in this run, by its place in the feed.
   std::map<int, Ad> adsStructs;

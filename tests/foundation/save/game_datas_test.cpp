@@ -146,7 +146,12 @@ TEST_F(GameDatasTest, NewEquipmentTakesTheLowestFreeCodes) {
 }
 
 TEST_F(GameDatasTest, BrokenJsonReadsAsMissing) {
-  for (const char* text : {"", "[1,", "null", "7", "\"soon\"", "[\"a\"]", "{\"0\":{\"code\":0}}"}) {
+  // A fraction beyond the range of an integer once made the conversion undefined.
+  constexpr char kHugeLevel[] =
+      R"({"0":{"equipmentType":{"equipmentID":1,"type":1},"code":0,"level":1e300,"rank":1,)"
+      R"("heroID":0}})";
+  for (const char* text : {"", "[1,", "null", "7", "\"soon\"", "[\"a\"]", "{\"0\":{\"code\":0}}",
+                           "[1e300]", kHugeLevel}) {
     for (const char* key : {"HeroesUsed", "Equipment", "TimeTargetDailyGift"})
       store.SetString(key, text);
     EXPECT_THAT(GameDatas::HeroesUsed(), ElementsAre(HeroID::swordsman)) << text;

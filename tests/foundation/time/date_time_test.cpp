@@ -28,9 +28,10 @@ TEST_F(DateTimeTest, EveryKindGoesToJsonAndBack) {
 }
 
 TEST_F(DateTimeTest, WhatIsNoDateReadsAsNothing) {
-  for (const char* json : {"", "{", "7", "null", R"("")", R"("2030-02-30T00:00:00")",
-                           R"("2030-03-04T25:00:00")", R"("2030-03-04T09:00:xx")",
-                           R"("2030-03-04T09:00:00 or so")", R"("99999999-03-04T09:00:00")"}) {
+  for (const char* json :
+       {"", "{", "7", "null", R"("")", R"("2030-02-30T00:00:00")", R"("2030-03-04T25:00:00")",
+        R"("2030-03-04T09:00:xx")", R"("2030-03-04T09:00:00 or so")",
+        R"("99999999-03-04T09:00:00")", R"("2030-03-04T09:x0:00")", R"("2030-03-04T09:")"}) {
     EXPECT_FALSE(JsonParse::FromJson<DateTime>(json)) << json;
   }
 }

@@ -32,7 +32,13 @@ class TimeOnlineTest : public GameTest {
 
 TEST_F(TimeOnlineTest, TakesTheServersDate) {
   EXPECT_EQ(DateTime::ParseHttp("Sun, 06 Nov 1994 08:49:37 GMT"), DateTime(1994, 11, 6, 8, 49, 37));
-  EXPECT_FALSE(DateTime::ParseHttp("Sun, 06 Nov 1994 08:49:37 CET"));
+  // A time of day that breaks off once left the date library with a number it never read.
+  for (const char* text : {"Sun, 06 Nov 1994 08:49:37 CET",
+                           "Sun, 06 Nov 1994 08:\xcf\xca"
+                           "0 GMT",
+                           "Sun, 06 Nov 1994 08: GMT", "Sun, 06 Nov 1994 GMT"}) {
+    EXPECT_FALSE(DateTime::ParseHttp(text)) << text;
+  }
 
   const Nginx server("return 200 hello;");
   StartWith(server.Url());

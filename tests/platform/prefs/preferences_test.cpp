@@ -1,5 +1,8 @@
 #include "platform/prefs/preferences.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +20,43 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Makes a file read-only, or writable again. The superuser writes whatever its mode says, so for
+/// it the file system's immutable flag is set, where there is one. Says whether it could.
+bool SetReadOnly(const fs::path& file, bool readOnly) {
+  using enum fs::perms;
+  // An immutable file's mode can't change either.
+  if (readOnly) fs::permissions(file, owner_read | group_read | others_read);
+  bool done = true;
+  if (geteuid() == 0) {
+    const int descriptor = open(file.c_str(), O_RDONLY);
+    int flags = 0;
+    done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0) close(descriptor);
+  }
+  if (!readOnly) fs::permissions(file, owner_read | owner_write);
+  return done;
+}
+
+/// No file may grow while it lives, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+  }
+
+ private:
+  rlimit usual{};
+  void (*usualHandler)(int);
+};
 
 class PreferencesTest : public GameTest {
  protected:
@@ -138,21 +178,64 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndRetried) {
     Preferences prefs;
     prefs.Open(folder.Path());
     prefs.SetInt("gems", 5);
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{0, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    prefs.Commit();
-    prefs.Commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-
+    {
+      const FullDisk full;
+      prefs.Commit();
+      prefs.Commit();
+    }
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("could not be saved")));
     prefs.Commit();
   }
   EXPECT_EQ(Saved(), Gems(5));
+}
+
+TEST_F(PreferencesTest, AGameThatCannotWriteItsSaveSaysSoAndSpoilsNothing) {
+  struct Case {
+    const char* trouble;
+    std::function<bool()> begin;
+    std::function<void()> end;
+    /// What the game says: empty if it doesn't start, else what it logs as it plays on.
+    std::string failure;
+    std::vector<std::string> log;
+  };
+  std::optional<FullDisk> full;
+  const Case cases[] = {
+      // The journal can't be set up then, so the game can't start.
+      {"a full disk",
+       [&] { return full.emplace(), true; },
+       [&] { full.reset(); },
+       "can't be opened: disk I/O error",
+       {}},
+      {"a read-only save",
+       [&] { return SetReadOnly(save, true); },
+       [&] { SetReadOnly(save, false); },
+       "",
+       {"could not be saved"}},
+  };
+  for (const Case& trouble : cases) {
+    SCOPED_TRACE(trouble.trouble);
+    PlayOnce(1);
+    if (!trouble.begin()) GTEST_SKIP() << "this file system can't keep the superuser from writing";
+    std::string failure = ErrorOf([&] {
+      Preferences prefs;
+      prefs.Open(folder.Path());
+      EXPECT_EQ(prefs.All(), Gems(1));
+      prefs.SetInt("gems", 2);
+      prefs.Commit();
+    });
+    trouble.end();
+    if (trouble.failure.empty()) {
+      EXPECT_EQ(failure, "");
+    } else {
+      EXPECT_THAT(failure, testing::AllOf(HasSubstr(save.string()), HasSubstr(trouble.failure)));
+    }
+    std::vector<testing::Matcher<std::string>> expected;
+    expected.reserve(trouble.log.size());
+    for (const std::string& line : trouble.log) expected.push_back(HasSubstr(line));
+    EXPECT_THAT(TakeLog(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(Saved(), Gems(1));
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged-1"));
+  }
 }
 
 TEST_F(PreferencesTest, ASecondGameIsTurnedAwayUntilTheFirstEnds) {
