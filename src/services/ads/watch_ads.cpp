@@ -36,20 +36,4 @@ void WatchRewardedVideo(std::function<void()> onComplete) {
   ShowVideoRewardedTessaly(std::move(onComplete));
 }
 
-bool IsLoadedVideoInterstitialTessaly() {
-  const auto ads = TessalyAds::Instance();
-  return ads && ads->IsReadyInterstitialVideo();
-}
-
-void ShowVideoInterstitialTessaly() {
-  if (Device::Current().IsReachable() && IsLoadedVideoInterstitialTessaly())
-    TessalyAds::Instance()->ShowInterstitialVideo();
-}
-
-void WatchInterstitialVideo() { ShowVideoInterstitialTessaly(); }
-
-void WatchAppOpen() {
-  if (const auto ads = TessalyAds::Instance()) ads->ShowAppOpen();
-}
-
 }  // namespace tg::WatchAds
