@@ -18,6 +18,9 @@ step "Checking the formatting"
 find src tools tests -name '*.h' -o -name '*.cpp' | xargs clang-format-16 --dry-run --Werror ||
   give_up "some files are not formatted; clang-format-16 -i mends them."
 
+step "Checking the layers"
+tools/check_layers.sh || give_up "an include points up the layers."
+
 step "Running the tests"
 ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure --no-tests=error ||
   give_up "some tests failed."
