@@ -57,8 +57,8 @@ while IFS=: read -r file line include; do
     echo "$file:$line: \"$include\" is above the ${layer%%/*} layer"
     faults=$((faults + 1))
   fi
-done < <(git ls-files -co --exclude-standard 'src/*.h' 'src/*.cpp' |
-  xargs grep -HnoE '^\s*#\s*include\s*[<"][^">]+' | sed -E 's/#\s*include\s*[<"]//; s/:\s+/:/')
+done < <(find src \( -name '*.h' -o -name '*.cpp' \) -print0 |
+  xargs -0 grep -HnoE '^\s*#\s*include\s*[<"][^">]+' | sed -E 's/#\s*include\s*[<"]//; s/:\s+/:/')
 
 [ $faults = 0 ] || {
   echo "$faults includes against the layers; docs/architecture.md lists the few that may go up." >&2
