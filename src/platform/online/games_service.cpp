@@ -34,11 +34,11 @@ Routine GamesService::Authenticate() {
     co_return;
   }
   HttpRequest request{.url = url, .method = "HEAD"};
-  HttpResponse response;
+  const auto response = std::make_shared<HttpResponse>();
   co_await SendAsUser(std::move(request), response);
-  std::string account = response.Header("x-account");
+  std::string account = response->Header("x-account");
   if (account.empty()) account = kUnnamedAccount;
-  user = response.Ok() ? LocalUser{true, account, account} : LocalUser{};
+  user = response->Ok() ? LocalUser{true, account, account} : LocalUser{};
 }
 
 }  // namespace tg
