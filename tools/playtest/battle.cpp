@@ -34,6 +34,7 @@ Report Battle(const Options& options, const BattleOptions& battle,
   if (!shots.empty()) takePicture();
 
   std::vector<std::string> kinds;
+  kinds.reserve(outcome.kinds.size());
   for (const TowerID kind : outcome.kinds) kinds.push_back(NameOf(kind));
   return {{"result", NameOf(outcome.result)},
           {"stars", outcome.stars},

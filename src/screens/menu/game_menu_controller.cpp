@@ -32,6 +32,8 @@ Routine GameMenu_Controller::IETurnDays() {
     for (const QuestData* quest : ResourcesData::Instance().QuestDatas()) quest->CheckQuest();
     EventDispatcher::PostEvent(EventID::QuestChanged);
     EventDispatcher::PostEvent(EventID::DailyGiftChanged);
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): it takes the
+    // lambda's own copy constructor for a parameter of this routine.
     co_await Until([midnight] { return TimeOnline::Value() > midnight; });
   }
 }

@@ -41,15 +41,16 @@ Routine ServiceManager::IEWait(std::function<void(bool)> onSuccess) {
 
 void GameService::SignInService(std::function<void()> onSuccess, std::function<void()> onFail) {
   ShowProcessing(true);
-  ServiceManager::SignInService([=](bool success) {
-    ShowProcessing(false);
-    if (success) {
-      onSuccess();
-      return EventDispatcher::PostEvent(EventID::ServiceChanged, true);
-    }
-    if (GameLayout::Instance()) GameLayout::Instance()->PopNotice(ToLanguage("notice_signIn"));
-    onFail();
-  });
+  ServiceManager::SignInService(
+      [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool success) {
+        ShowProcessing(false);
+        if (success) {
+          onSuccess();
+          return EventDispatcher::PostEvent(EventID::ServiceChanged, true);
+        }
+        if (GameLayout::Instance()) GameLayout::Instance()->PopNotice(ToLanguage("notice_signIn"));
+        onFail();
+      });
 }
 
 void GameService::ShowProcessing(bool value) {
