@@ -29,7 +29,7 @@ exceptions=(
 )
 
 # Headers of the libraries that only src/platform/ speaks to.
-platform_only='^(SDL2|GL|GLES[23]?|EGL|KHR|sqlite3|SQLiteCpp|curl|box2d|Detour|Recast|DetourCrowd|libav[a-z]*|libsw[a-z]*)[/.]'
+platform_only='^(SDL2|GL|GLES[23]?|EGL|KHR|sqlite3|SQLiteCpp|curl|box2d|recastnavigation|Detour[A-Za-z]*|Recast[A-Za-z]*|libav[a-z]*|libsw[a-z]*|vorbis)[/.]'
 
 allowed() { # FILE INCLUDE
   local file=$1 include=$2 layer=${1#src/} i pattern
