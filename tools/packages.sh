@@ -13,7 +13,7 @@ GAME_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libclang-rt-16-dev llvm-16 clang-format-16 clang-tidy-16
+  libgtest-dev libgmock-dev libclang-rt-16-dev llvm-16 clang-format-16 clang-tidy-16 jq
   nginx-light openssl libx11-dev xvfb xauth xdotool x11-apps imagemagick tzdata
 )
 

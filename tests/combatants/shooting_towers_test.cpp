@@ -153,8 +153,8 @@ TEST_P(MageTower, RankSkillsAddSoulsDamageRangeAndASlow) {
                                {4, 6, 1.2f, true, true}}) {
     SCOPED_TRACE(expected.rank);
     const TowerData row = *Build(GetParam(), 0, expected.rank).dataCurrent;
-    std::vector<Object*> crowd;
-    for (int i = 0; i < 8; ++i) crowd.push_back(&Butt());
+    std::vector<Object*> crowd(8);
+    for (Object*& unit : crowd) unit = &Butt();
     const auto hurt = [](const Object* unit) { return Lost(*unit) > 0; };
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(crowd, hurt); }, 3));
     Step(5);

@@ -54,6 +54,7 @@ Report Battle(const Options& options, const BattleOptions& battle,
   if (!shots.empty()) takePicture();
 
   std::vector<std::string> kinds;
+  kinds.reserve(outcome.kinds.size());
   for (const TowerID kind : outcome.kinds) kinds.push_back(NameOf(kind));
   Report lost = Report::object();
   for (const auto [wave, lives] : outcome.livesLost) lost[std::to_string(wave)] = lives;

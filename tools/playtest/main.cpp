@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 
 #include <CLI/CLI.hpp>
 
@@ -85,5 +86,10 @@ int Main(int argc, char** argv) {
 }  // namespace tg
 
 int main(int argc, char** argv) {
-  return tg::Main(argc, argv);
-}  // NOLINT(bugprone-exception-escape)
+  try {
+    return tg::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}

@@ -13,6 +13,13 @@ namespace {
 constexpr float kLyingSeconds = 3, kScatter = 0.5f;
 constexpr float kMoveRate = 5, kNearEnough = 0.1f;
 
+/// Where the item's button shows, on the battlefield.
+std::function<Vec2()> ButtonOnField(Handle<ItemElement> button) {
+  return [button] {
+    return PositionChanger::Change(button->Position(), CameraManager::kUi, CameraManager::kMain);
+  };
+}
+
 }  // namespace
 
 void ItemDrop::Init() {
@@ -39,9 +46,7 @@ Routine ItemDrop::IEMove(std::function<Vec2()> target) {
 
 Routine ItemDrop::IEFly() {
   const Handle<ItemElement> button = ItemTable::Instance()->GetElement(database->itemID);
-  co_await IEMove([button] {
-    return PositionChanger::Change(button->Position(), CameraManager::kUi, CameraManager::kMain);
-  });
+  co_await IEMove(ButtonOnField(button));
   button->Ping();
   Owner().SetActive(false);
 }

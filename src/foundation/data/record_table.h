@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,7 +58,8 @@ struct RecordTable {
   }
 
   void SortNaturally() {
-    std::ranges::stable_sort(list, [](const T* a, const T* b) { return a->CompareTo(*b) < 0; });
+    std::ranges::stable_sort(list,
+                             [](const T* a, const T* b) { return std::is_lt(a->CompareTo(*b)); });
   }
 
   /// The game never plays on with a table that has a fault.

@@ -24,15 +24,7 @@ class TimeSpan {
   static constexpr TimeSpan FromHours(double hours) { return FromMinutes(hours * 60); }
   static constexpr TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
-  /// The parts that a clock would show: whole days, then 0 to 23, 0 to 59 and 0 to 59.
-  constexpr int Days() const { return static_cast<int>(ticks / std::chrono::days(1)); }
-  constexpr int Hours() const { return static_cast<int>(ticks / std::chrono::hours(1) % 24); }
-  constexpr int Minutes() const { return static_cast<int>(ticks / std::chrono::minutes(1) % 60); }
-  constexpr int Seconds() const { return static_cast<int>(ticks / std::chrono::seconds(1) % 60); }
-
   constexpr double TotalSeconds() const { return std::chrono::duration<double>(ticks).count(); }
-  constexpr double TotalMinutes() const { return TotalSeconds() / 60; }
-  constexpr double TotalHours() const { return TotalMinutes() / 60; }
   constexpr Ticks Length() const { return ticks; }
 
   constexpr TimeSpan operator+(TimeSpan other) const { return ticks + other.ticks; }

@@ -46,7 +46,6 @@ class TabsManager : public Component {
   void OnStart() override { SetTab(tabCurrent); }
 
   void SetTab(int tabIndex);
-  int TabCurrent() const { return tabCurrent; }
 
  private:
   std::vector<Handle<ButtonTab>> buttonTabs;

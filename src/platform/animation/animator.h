@@ -68,7 +68,6 @@ class Animator : public Component {
   void SetTrigger(std::string_view name);
 
   AnimatorStateInfo Current(int layer = 0) const;
-  bool HasState(std::string_view state) const { return Find(state); }
   float Duration(std::string_view state) const { return Require(state).clip.length; }
   std::span<const AnimatorState> States() const { return states; }
   /// Adds an event to this animator's copy of the clip, after any others at the same moment.

@@ -110,11 +110,6 @@ void Skeleton::Queue(int track, std::string_view name, bool loop, float speed) {
 
 void Skeleton::QueueEmpty(int track, float mix) { Enqueue(track, {.mix = mix}); }
 
-void Skeleton::PlayEmpty(int track, float mix) {
-  tracks.at(track).queued = 0;
-  if (IsBusy(track)) Begin(track, {.mix = mix});
-}
-
 void Skeleton::ClearTrack(int track) {
   tracks.at(track) = {.changes = tracks.at(track).changes + 1};
   busy &= ~(1u << track);

@@ -51,8 +51,6 @@ class Skeleton : public Renderer {
   void Queue(int track, std::string_view clip, bool loop = false, float speed = 1);
   /// Queues an empty animation: the track mixes out over so many seconds and is then free.
   void QueueEmpty(int track, float mix = kMixOutSeconds);
-  /// Starts to mix out at once.
-  void PlayEmpty(int track, float mix = kMixOutSeconds);
   /// What a cleared track keyed is back in the set-up pose at once.
   void ClearTrack(int track);
   void ClearTracks();
@@ -68,7 +66,6 @@ class Skeleton : public Renderer {
   /// "default" is the drawing's plain parts.
   void SetSkin(std::string_view name);
 
-  const Figure& GetFigure() const { return *figure; }
   /// Takes a point of the object's own space to where it is now if it moves with a bone.
   Affine BonePlacement(std::string_view bone) const;
   /// Reports a name that is not one of the rig's bones, once the rig is known.

@@ -143,9 +143,4 @@ std::vector<Vec2> NavMap::FindPath(Vec2 from, Vec2 to) const {
   return path;
 }
 
-Vec2 NavMap::NearestPoint(Vec2 point) const {
-  const Mesh::Place place = mesh->Nearest(point);
-  return {place.point[0], place.point[2]};
-}
-
 }  // namespace tg

@@ -23,7 +23,6 @@ class NavMap : public Component {
   /// The corners of the shortest way, which ends as near to `to` as can be reached. A start off the
   /// walkable ground first leads back onto it.
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
-  Vec2 NearestPoint(Vec2 point) const;
 
  private:
   struct Mesh;

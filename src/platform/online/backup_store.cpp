@@ -23,8 +23,8 @@ constexpr int kNotFound = 404;
 
 class FolderStore : public BackupStore {
  public:
-  Routine Read(std::string path, Answer& answer) override {
-    return OnAnotherThread(answer, [file = root / path / kValueFile]() -> Answer {
+  Routine Read(std::string path, std::shared_ptr<Answer> answer) override {
+    return OnAnotherThread(std::move(answer), [file = root / path / kValueFile]() -> Answer {
       std::error_code error;
       if (!fs::is_regular_file(file, error)) return {.missing = true};
       std::ifstream stream(file, std::ios::binary);
@@ -32,16 +32,17 @@ class FolderStore : public BackupStore {
     });
   }
 
-  Routine Write(std::string path, std::string text, Answer& answer) override {
-    return OnAnotherThread(answer, [folder = root / path, text = std::move(text)]() -> Answer {
-      std::error_code error;
-      fs::create_directories(folder, error);
-      return {.ok = !error && WriteWholeFile(folder / kValueFile, text)};
-    });
+  Routine Write(std::string path, std::string text, std::shared_ptr<Answer> answer) override {
+    return OnAnotherThread(std::move(answer),
+                           [folder = root / path, text = std::move(text)]() -> Answer {
+                             std::error_code error;
+                             fs::create_directories(folder, error);
+                             return {.ok = !error && WriteWholeFile(folder / kValueFile, text)};
+                           });
   }
 
-  Routine Remove(std::string path, Answer& answer) override {
-    return OnAnotherThread(answer, [folder = root / path]() -> Answer {
+  Routine Remove(std::string path, std::shared_ptr<Answer> answer) override {
+    return OnAnotherThread(std::move(answer), [folder = root / path]() -> Answer {
       std::error_code error;
       fs::remove_all(folder, error);
       return {.ok = !error};
@@ -49,12 +50,12 @@ class FolderStore : public BackupStore {
   }
 
  private:
-  static Routine OnAnotherThread(Answer& answer, std::function<Answer()> work) {
+  static Routine OnAnotherThread(std::shared_ptr<Answer> answer, std::function<Answer()> work) {
     std::future<Answer> result = std::async(std::launch::async, std::move(work));
     while (result.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
       co_await NextFrame();
     }
-    answer = result.get();
+    *answer = result.get();
   }
 
   fs::path root = Device::Current().UserFolder();
@@ -64,38 +65,39 @@ class WebDavStore : public BackupStore {
  public:
   explicit WebDavStore(const std::string& url) : root(url.ends_with('/') ? url : url + '/') {}
 
-  Routine Read(std::string path, Answer& answer) override {
-    HttpResponse response;
+  Routine Read(std::string path, std::shared_ptr<Answer> answer) override {
+    const auto response = std::make_shared<HttpResponse>();
     co_await Send("GET", path + '/' + kValueFile, "", response);
-    answer = {.ok = response.Ok(), .missing = response.status == kNotFound, .text = response.body};
+    *answer = {
+        .ok = response->Ok(), .missing = response->status == kNotFound, .text = response->body};
   }
 
-  Routine Write(std::string path, std::string text, Answer& answer) override {
-    HttpResponse response;
+  Routine Write(std::string path, std::string text, std::shared_ptr<Answer> answer) override {
+    const auto response = std::make_shared<HttpResponse>();
     path += '/';
     // A server refuses to make a folder that it has already, so only its silence counts here.
     for (auto end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
       co_await Send("MKCOL", path.substr(0, end + 1), "", response);
-      if (!response.error.empty()) co_return;
+      if (!response->error.empty()) co_return;
     }
     co_await Send("PUT", path + kValueFile, std::move(text), response);
-    answer.ok = response.Ok();
+    answer->ok = response->Ok();
   }
 
-  Routine Remove(std::string path, Answer& answer) override {
-    HttpResponse response;
+  Routine Remove(std::string path, std::shared_ptr<Answer> answer) override {
+    const auto response = std::make_shared<HttpResponse>();
     co_await Send("DELETE", path + '/', "", response);
-    answer.ok = response.Ok() || response.status == kNotFound;
+    answer->ok = response->Ok() || response->status == kNotFound;
   }
 
  private:
   Routine Send(const char* method, const std::string& path, std::string body,
-               HttpResponse& response) const {
+               std::shared_ptr<HttpResponse> response) const {
     return SendAsUser({.url = root + path,
                        .method = method,
                        .headers = {"Content-Type: application/json"},
                        .body = std::move(body)},
-                      response);
+                      std::move(response));
   }
 
   std::string root;
@@ -119,9 +121,9 @@ std::string BackupStore::Step(const std::string& name) {
   return step.empty() ? "~" : step;
 }
 
-Routine SendAsUser(HttpRequest request, HttpResponse& response) {
+Routine SendAsUser(HttpRequest request, std::shared_ptr<HttpResponse> response) {
   if (!IsHttpsUrl(request.url) && !IsLoopbackUrl(request.url)) {
-    response = {.error = "its address is not https"};
+    *response = {.error = "its address is not https"};
   } else {
     request.timeLimit = kTimeLimit;
     request.sizeLimit = kLargestText;
@@ -129,9 +131,9 @@ Routine SendAsUser(HttpRequest request, HttpResponse& response) {
     request.useNetrc = true;
     HttpTransfer transfer(std::move(request));
     while (!transfer.Poll()) co_await NextFrame();
-    response = transfer.Response();
+    *response = transfer.Response();
   }
-  if (!response.error.empty()) Log::Warning("The backup server failed: {}.", response.error);
+  if (!response->error.empty()) Log::Warning("The backup server failed: {}.", response->error);
 }
 
 }  // namespace tg

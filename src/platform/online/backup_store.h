@@ -8,8 +8,8 @@
 
 namespace tg {
 
-/// Keeps texts at paths such as "Backup/ann". No operation holds up a frame, and `answer` must
-/// outlive it.
+/// Keeps texts at paths such as "Backup/ann". No operation holds up a frame; each fills in its
+/// `answer` when it ends.
 class BackupStore {
  public:
   struct Answer {
@@ -25,14 +25,14 @@ class BackupStore {
 
   virtual ~BackupStore() = default;
 
-  virtual Routine Read(std::string path, Answer& answer) = 0;
+  virtual Routine Read(std::string path, std::shared_ptr<Answer> answer) = 0;
   /// Replaces the text in one step, so that a failure leaves the earlier one.
-  virtual Routine Write(std::string path, std::string text, Answer& answer) = 0;
+  virtual Routine Write(std::string path, std::string text, std::shared_ptr<Answer> answer) = 0;
   /// Also removes whatever lies below the path.
-  virtual Routine Remove(std::string path, Answer& answer) = 0;
+  virtual Routine Remove(std::string path, std::shared_ptr<Answer> answer) = 0;
 };
 
 /// Sends a request as the user's account. It is refused if the password would travel unencrypted.
-Routine SendAsUser(HttpRequest request, HttpResponse& response);
+Routine SendAsUser(HttpRequest request, std::shared_ptr<HttpResponse> response);
 
 }  // namespace tg

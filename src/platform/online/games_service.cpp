@@ -34,16 +34,11 @@ Routine GamesService::Authenticate() {
     co_return;
   }
   HttpRequest request{.url = url, .method = "HEAD"};
-  HttpResponse response;
+  const auto response = std::make_shared<HttpResponse>();
   co_await SendAsUser(std::move(request), response);
-  std::string account = response.Header("x-account");
+  std::string account = response->Header("x-account");
   if (account.empty()) account = kUnnamedAccount;
-  user = response.Ok() ? LocalUser{true, account, account} : LocalUser{};
-}
-
-void GamesService::ShowLeaderboard(const std::string& id) const {
-  if (url.empty()) return;
-  Device::Current().OpenLink(url + "Leaderboards/" + (id.empty() ? "" : BackupStore::Step(id)));
+  user = response->Ok() ? LocalUser{true, account, account} : LocalUser{};
 }
 
 }  // namespace tg

@@ -25,7 +25,6 @@ class GamesService {
   const LocalUser& User() const { return user; }
   bool IsReachable() const;
   Routine Authenticate();
-  void ShowLeaderboard(const std::string& id) const;
 
  private:
   std::string url;

@@ -111,8 +111,8 @@ GlPainter::GlPainter() : program(LinkProgram()) {
   for (const GLuint attribute : {0, 1, 2}) {
     glEnableVertexAttribArray(attribute);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(attribute * sizeof(glm::vec4)));
+    const auto* offset = reinterpret_cast<const void*>(attribute * sizeof(glm::vec4));
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
   }
   Scene::Unloaded().Add(this, [this] { textures.DropPassing(); });
 }

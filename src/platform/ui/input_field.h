@@ -21,7 +21,6 @@ class InputField : public Component, public IPointerClick {
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value);
-  bool IsEditing() const { return editing; }
 
   Signal<const std::string&> onEndEdit;
 

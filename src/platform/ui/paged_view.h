@@ -19,7 +19,6 @@ class PagedView : public ScrollView {
   void GoToPanel(int index);
   void GoToNextPanel() { GoToPanel(goal + 1); }
   void GoToPreviousPanel() { GoToPanel(goal - 1); }
-  int CenteredPanel() const { return centered; }
 
   /// Raised when it opens, and whenever another panel becomes the nearest to the middle.
   Signal<int> onPanelCentered;

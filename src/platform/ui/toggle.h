@@ -11,7 +11,6 @@ class Toggle : public Button {
   void OnCreate() override;
   void Click() override;
 
-  bool IsOn() const { return isOn; }
   /// Tells no listener: only the player's changes do.
   void SetOn(bool value);
 

@@ -1,13 +1,13 @@
 #include "screens/boards/battle_boards.h"
 
 #include "battle/controller/game_play_controller.h"
-#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/save/game_setup.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "screens/menu/board_select_stage.h"
+#include "screens/settings/board_settings.h"
 
 namespace tg {
 namespace {
@@ -30,10 +30,7 @@ void BoardPause::Describe(Fields& fields) {
 }
 
 void BoardPause::OnStart() {
-  soundSlider->SetValue(AudioManager::VolumeSound());
-  soundSlider->onValueChanged.Add(this, AudioManager::SetVolumeSound);
-  musicSlider->SetValue(AudioManager::VolumeMusic());
-  musicSlider->onValueChanged.Add(this, AudioManager::SetVolumeMusic);
+  BindVolumeSliders(*this, *soundSlider, *musicSlider);
   stageText->SetText(
       fmt::format("{} {}", LanguageManager::GetText("stage"), GameSetup::StageSelected()));
 }

@@ -72,6 +72,7 @@ void EquipmentCompose::Merge() {
   if (!result) return;
   AudioManager::PlaySoundStatic("upgrade");
   std::vector<int> codes;
+  codes.reserve(materials.size());
   for (const Equipment& piece : materials) codes.push_back(piece.code);
   GameDatas::RemoveEquipments(codes);
   Equipment merged = GameDatas::AddEquipment(result->equipmentType, result->level, result->rank);

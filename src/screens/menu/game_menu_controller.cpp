@@ -10,6 +10,14 @@
 #include "screens/rewards/board_daily_gift.h"
 
 namespace tg {
+namespace {
+
+/// Holds once the online clock has passed `moment`.
+auto Past(DateTime moment) {
+  return Until([moment] { return TimeOnline::Value() > moment; });
+}
+
+}  // namespace
 
 void GameMenu_Controller::Describe(Fields& fields) {
   fields.Action("Home", this, &GameMenu_Controller::Home);
@@ -32,7 +40,7 @@ Routine GameMenu_Controller::IETurnDays() {
     for (const QuestData* quest : ResourcesData::Instance().QuestDatas()) quest->CheckQuest();
     EventDispatcher::PostEvent(EventID::QuestChanged);
     EventDispatcher::PostEvent(EventID::DailyGiftChanged);
-    co_await Until([midnight] { return TimeOnline::Value() > midnight; });
+    co_await Past(midnight);
   }
 }
 

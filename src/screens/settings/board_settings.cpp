@@ -10,11 +10,13 @@ void BoardSettings::Describe(Fields& fields) {
   fields.Required("musicSlider", musicSlider);
 }
 
-void BoardSettings::OnStart() {
-  soundSlider->SetValue(AudioManager::VolumeSound());
-  soundSlider->onValueChanged.Add(this, AudioManager::SetVolumeSound);
-  musicSlider->SetValue(AudioManager::VolumeMusic());
-  musicSlider->onValueChanged.Add(this, AudioManager::SetVolumeMusic);
+void BoardSettings::OnStart() { BindVolumeSliders(*this, *soundSlider, *musicSlider); }
+
+void BindVolumeSliders(Component& owner, Slider& sound, Slider& music) {
+  sound.SetValue(AudioManager::VolumeSound());
+  sound.onValueChanged.Add(&owner, AudioManager::SetVolumeSound);
+  music.SetValue(AudioManager::VolumeMusic());
+  music.onValueChanged.Add(&owner, AudioManager::SetVolumeMusic);
 }
 
 }  // namespace tg

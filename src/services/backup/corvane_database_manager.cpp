@@ -16,36 +16,37 @@ void Run(Routine routine) { ServiceManager::Instance()->StartRoutine(std::move(r
 
 Routine IEUpload(std::string path, std::string json, Database::OnDone callback) {
   const auto store = Store();
-  BackupStore::Answer answer;
+  const auto answer = std::make_shared<BackupStore::Answer>();
   co_await store->Write(path, std::move(json), answer);
-  if (callback) callback(answer.ok);
+  if (callback) callback(answer->ok);
 }
 
 Routine IEDelete(std::string path, Database::OnDone callback) {
   const auto store = Store();
-  BackupStore::Answer answer;
+  const auto answer = std::make_shared<BackupStore::Answer>();
   co_await store->Remove(path, answer);
-  if (callback) callback(answer.ok);
+  if (callback) callback(answer->ok);
 }
 
 Routine IEDownload(std::string path, Database::OnSnapshot callback) {
   const auto store = Store();
-  BackupStore::Answer answer;
+  const auto answer = std::make_shared<BackupStore::Answer>();
   co_await store->Read(path, answer);
-  callback(answer.ok ? Database::Snapshot(answer.text) : std::nullopt);
+  callback(answer->ok ? Database::Snapshot(answer->text) : std::nullopt);
 }
 
 Routine IETransact(std::string path, Database::Transaction transaction,
                    Database::OnSnapshot callback) {
   const auto store = Store();
-  BackupStore::Answer read, written;
+  const auto read = std::make_shared<BackupStore::Answer>();
+  const auto written = std::make_shared<BackupStore::Answer>();
   std::string json;
   co_await store->Read(path, read);
-  if (read.ok || read.missing) {
-    json = transaction(read.ok ? Database::Snapshot(read.text) : std::nullopt);
+  if (read->ok || read->missing) {
+    json = transaction(read->ok ? Database::Snapshot(read->text) : std::nullopt);
     co_await store->Write(path, json, written);
   }
-  callback(written.ok ? Database::Snapshot(json) : std::nullopt);
+  callback(written->ok ? Database::Snapshot(json) : std::nullopt);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ class CorvaneDatabaseManager {
 
   template <class T>
   static void UploadData(std::string path, const T& value, OnDone callback = {}) {
-    UploadDataJson(std::move(path), JsonParse::ToJson(value), std::move(callback));
+    std::string json = JsonParse::ToJson(value);
+    UploadDataJson(std::move(path), std::move(json), std::move(callback));
   }
   static void UploadDataJson(std::string path, std::string json, OnDone callback = {});
   static void DeleteData(std::string path, OnDone callback);
@@ -31,9 +32,10 @@ class CorvaneDatabaseManager {
   /// Hands over nothing if the value is missing or is no T.
   template <class T>
   static void DownloadData(std::string path, std::function<void(std::optional<T>)> callback) {
-    DownloadQuery(std::move(path), [callback = std::move(callback)](const Snapshot& json) {
+    OnSnapshot read = [callback = std::move(callback)](const Snapshot& json) {
       callback(json ? JsonParse::FromJson<T>(*json) : std::nullopt);
-    });
+    };
+    DownloadQuery(std::move(path), std::move(read));
   }
   static void DownloadQuery(std::string path, OnSnapshot callback);
 

@@ -4,8 +4,6 @@
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/localisation/language.h"
 #include "foundation/ui/game_layout.h"
-#include "platform/online/backup_store.h"
-#include "services/backup/corvane_database_manager.h"
 
 namespace tg {
 
@@ -35,19 +33,6 @@ void ServiceManager::SignIn(std::function<void(bool)> onSuccess) {
   StartRoutine(IEWait(std::move(onSuccess)));
 }
 
-void ServiceManager::ReportScore(const std::string& idLeaderboard, long score,
-                                 std::function<void(bool)> callBack) {
-  if (!IsSignIn()) return;
-  const std::string path = fmt::format("Backup/{}/Scores/{}", BackupStore::Step(GetUser().id),
-                                       BackupStore::Step(idLeaderboard));
-  CorvaneDatabaseManager::UploadData(path, score, std::move(callBack));
-}
-
-void ServiceManager::ShowLeaderboardUI(const std::string& idLeaderboard) {
-  if (IsSignIn()) return service->ShowLeaderboard(idLeaderboard);
-  SignIn([this, idLeaderboard](bool) { service->ShowLeaderboard(idLeaderboard); });
-}
-
 Routine ServiceManager::IEWait(std::function<void(bool)> onSuccess) {
   co_await service->Authenticate();
   co_await EndOfFrame();
@@ -56,15 +41,16 @@ Routine ServiceManager::IEWait(std::function<void(bool)> onSuccess) {
 
 void GameService::SignInService(std::function<void()> onSuccess, std::function<void()> onFail) {
   ShowProcessing(true);
-  ServiceManager::SignInService([=](bool success) {
-    ShowProcessing(false);
-    if (success) {
-      onSuccess();
-      return EventDispatcher::PostEvent(EventID::ServiceChanged, true);
-    }
-    if (GameLayout::Instance()) GameLayout::Instance()->PopNotice(ToLanguage("notice_signIn"));
-    onFail();
-  });
+  ServiceManager::SignInService(
+      [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool success) {
+        ShowProcessing(false);
+        if (success) {
+          onSuccess();
+          return EventDispatcher::PostEvent(EventID::ServiceChanged, true);
+        }
+        if (GameLayout::Instance()) GameLayout::Instance()->PopNotice(ToLanguage("notice_signIn"));
+        onFail();
+      });
 }
 
 void GameService::ShowProcessing(bool value) {

@@ -34,7 +34,7 @@ static void from_json(const nlohmann::json& json, DataStruct& data) {
 namespace {
 
 Routine IEWrite(std::string name, std::string bytes,
-                std::function<void(const std::filesystem::path&)> callback) {
+                std::function<void(std::filesystem::path)> callback) {
   auto writing = WriteUserFile(name, std::move(bytes));
   while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     co_await NextFrame();

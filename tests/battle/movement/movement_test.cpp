@@ -8,8 +8,6 @@
 namespace tg {
 namespace {
 
-using testing::ElementsAre;
-
 class MovementTest : public GameTest {
  protected:
   bool Arrives() {

@@ -50,7 +50,7 @@ class Mapping {
 
 bool AreFrequencies(const std::vector<float>& hertz) {
   return !hertz.empty() &&
-         std::ranges::all_of(hertz, [](float f) { return f > 0 && f < kSampleRate / 2; });
+         std::ranges::all_of(hertz, [](float f) { return f > 0 && f < kSampleRate / 2.f; });
 }
 
 std::string Phrase(int tempo, const std::string& setup, const std::string& notes) {

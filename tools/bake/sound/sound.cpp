@@ -95,6 +95,7 @@ std::string OutputName(const SoundRecipe& recipe) { return "sound/" + recipe.key
 
 std::string Index(const std::vector<SoundRecipe>& recipes, const fs::path& output) {
   std::vector<fs::path> files;
+  files.reserve(recipes.size());
   for (const SoundRecipe& recipe : recipes) files.push_back(output / OutputName(recipe));
   const std::vector<std::string> lengths = Studio().Lengths(files);
   std::string index;

@@ -107,6 +107,7 @@ std::string Studio::Run(const std::string& command, std::span<const fs::path> fi
   std::ranges::move(Words(command), std::back_inserter(words));
   for (const fs::path& file : files) words.push_back(fs::absolute(file));
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
@@ -116,7 +117,8 @@ std::string Studio::Run(const std::string& command, std::span<const fs::path> fi
                     &status, nullptr)) {
     throw std::runtime_error("cannot run " + command);
   }
-  const std::string printed = Take(out), complaints = Take(err);
+  std::string printed = Take(out);
+  const std::string complaints = Take(err);
   if (status != 0 || !complaints.empty()) {
     throw std::runtime_error(fmt::format("{}\n{}{}", command, printed, complaints));
   }
