@@ -5,8 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-jobs=${LINT_JOBS:-6}
-passed=$build/lint-passed # "file signature" for each file that was clean
+jobs=${LINT_JOBS:-$(nproc)}
+# "file signature" for each file that was clean. It names no folder of the tree, so it is kept with
+# the compiler's cache and serves every checkout of the project.
+record=${XDG_CACHE_HOME:-$HOME/.cache}/tallowgate
+mkdir -p "$record"
+passed=$record/lint-passed
 
 # Each project file's hash, then each source's signature: its flags, the settings, and the hashes of
 # its own text and of every project header it includes.
@@ -42,7 +46,7 @@ signatures() {
 lint_one() {
   local file=$1 signature=$2 output
   if output=$(clang-tidy-16 -p "$build" --quiet "$file" 2>&1); then
-    [ "$signature" = unbuilt ] || printf '%s %s\n' "$file" "$signature" >>"$passed.new"
+    [ "$signature" = unbuilt ] || printf '%s %s\n' "$file" "$signature" >>"$passed_new"
   else
     grep -v 'warnings\? generated\.$' <<<"$output"
     return 1
@@ -52,12 +56,14 @@ export -f lint_one
 export build passed
 
 [ -f "$passed" ] || : >"$passed"
-: >"$passed.new"
+# Another checkout may be linting at the same time: each run writes its own list.
+passed_new=$(mktemp "$passed.XXXXXX")
+export passed_new
 stale=()
 while IFS=$'\t' read -r file signature; do
   [ "$signature" = unbuilt ] || signature=$(sha1sum <<<"$signature" | cut -c1-40)
   if grep -qxF "$file $signature" "$passed"; then
-    echo "$file $signature" >>"$passed.new"
+    echo "$file $signature" >>"$passed_new"
   else
     stale+=("$file" "$signature")
   fi
@@ -68,5 +74,5 @@ status=0
 if [ ${#stale[@]} -gt 0 ]; then
   printf '%s\0' "${stale[@]}" | xargs -0 -n 2 -P "$jobs" bash -c 'lint_one "$@"' _ || status=1
 fi
-mv "$passed.new" "$passed"
+mv "$passed_new" "$passed"
 exit $status

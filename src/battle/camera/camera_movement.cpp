@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kGripDistance = 0.15f;
 constexpr float kEdgeWidth = 1, kEdgeSpeed = 10;
-constexpr float kGlideEnd = 0.1f;
+constexpr float kGlideEnd = 0.1f, kGlideAcceleration = 10;
+constexpr float kWellInside = 0.9f;
 
 bool IsOrderDragged() { return GetObject::Instance() && GetObject::Instance()->IsAction(); }
 
@@ -35,6 +36,7 @@ bool Camera_Movement::IsBlocked(LayerMask mask) {
 void Camera_Movement::Describe(Fields& fields) {
   fields.Required("bounds", bounds);
   fields.Optional("layerBlock", layerBlock);
+  fields.Optional("speedMoveScreenToMouse", speedMoveScreenToMouse);
   fields.Optional("friction", friction);
 }
 
@@ -77,6 +79,19 @@ Vec2 Camera_Movement::GetPosInMap(Vec2 point, float size) const {
 
 Vec2 Camera_Movement::GetPosInMap(Vec2 point) const { return GetPosInMap(point, cameraView->size); }
 
+bool Camera_Movement::PosInCamera(Vec2 point) const {
+  return glm::all(glm::lessThan(glm::abs(point - Vec2(Position())), HalfView() * kWellInside));
+}
+
+Vec2 Camera_Movement::GetPosCameraAnchorBounds(const Box& box) const {
+  return glm::max(glm::min(Vec2(Position()), box.min + HalfView()), box.max - HalfView());
+}
+
+void Camera_Movement::MoveScreenToMouse() {
+  if (!IsAllowed() || PosInCamera(Pointer())) return;
+  MoveTo(MoveTowards(Vec2(Position()), Pointer(), speedMoveScreenToMouse * Clock::Step()));
+}
+
 Vec2 Camera_Movement::Pointer() const { return cameraView->ScreenToWorld(Input::Position()); }
 
 Vec2 Camera_Movement::HalfView() const { return cameraView->View().Size() / 2.f; }
@@ -98,6 +113,14 @@ void Camera_Movement::ScrollAtEdge() {
 Routine Camera_Movement::MoveAdd() {
   for (float speed = 1; speed > kGlideEnd; speed /= 1 + friction) {
     MoveTo(Vec2(Position()) + direction * speed);
+    co_await NextFrame();
+  }
+}
+
+Routine Camera_Movement::IEGlideTo(Vec2 point) {
+  for (float speed = 0; Vec2(Position()) != GetPosInMap(point);
+       speed += kGlideAcceleration * Clock::Step()) {
+    Owner().SetPosition(MoveTowards(Vec2(Position()), GetPosInMap(point), speed * Clock::Step()));
     co_await NextFrame();
   }
 }

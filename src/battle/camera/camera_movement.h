@@ -23,6 +23,7 @@ class Camera_Movement : public Singleton<Camera_Movement> {
   /// Of the pan and the zoom together.
   static bool Active() { return Instance() && Instance()->IsEnabled(); }
   static void SetActive(bool value);
+  static void SetCenter() { Instance()->Owner().SetPosition(Vec2(0)); }
   /// Whether the pointer is over something on these layers, or is dragging an order.
   static bool IsBlocked(LayerMask mask);
 
@@ -35,6 +36,13 @@ class Camera_Movement : public Singleton<Camera_Movement> {
   Vec2 GetPosInMap(Vec2 point) const;
   void MoveTo(Vec2 point) { Owner().SetPosition(GetPosInMap(point)); }
 
+  /// Whether the point lies well inside the view.
+  bool PosInCamera(Vec2 point) const;
+  /// The place for the rig nearest to where it is from which all of `box` shows.
+  Vec2 GetPosCameraAnchorBounds(const Box& box) const;
+  void SetPositionAnchorBounds(const Box& box) { SetSmoothPosition(GetPosCameraAnchorBounds(box)); }
+  void SetSmoothPosition(Vec2 point) { Restart(IEGlideTo(point)); }
+  void MoveScreenToMouse();
   void StopMove() { StopRoutines(); }
 
   CameraConditions conditions;
@@ -47,10 +55,11 @@ class Camera_Movement : public Singleton<Camera_Movement> {
   void DragMap();
   void ScrollAtEdge();
   Routine MoveAdd();
+  Routine IEGlideTo(Vec2 point);
 
   LayerMask layerBlock;
   Box bounds;
-  float friction = 0.1f;
+  float speedMoveScreenToMouse = 5, friction = 0.1f;
   Handle<Camera> cameraView;
 
   Vec2 pushPosition{0};  ///< The point of the map that the finger holds.

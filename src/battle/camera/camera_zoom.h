@@ -7,6 +7,8 @@ namespace tg {
 /// Zooms the battle's camera by a pinch or the wheel, between a closest view and the whole map.
 class Camera_Zoom : public Singleton<Camera_Zoom> {
  public:
+  static void SetFullSize() { Instance()->Resize(Instance()->FullSize()); }
+
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnLateFrame() override;

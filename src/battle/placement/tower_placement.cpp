@@ -50,6 +50,12 @@ void TowerPlacement::Clean() {
   tower->Owner().SetParent(nullptr);
 }
 
+void TowerPlacement::Try(Object* tower) {
+  if (towerTryCurrent) towerTryCurrent->SetActive(false);
+  towerTryCurrent = tower;
+  if (tower) Seat(*tower);
+}
+
 int TowerPlacement::Cost() const { return data ? data->Cost() * kRefundPercent / 100 : 0; }
 
 void TowerPlacement::ShowRange(bool value) {

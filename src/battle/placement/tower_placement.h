@@ -30,6 +30,8 @@ class TowerPlacement : public Component,
   void Build(Object& tower);
   /// Takes the tower away, if there is one.
   void Clean();
+  /// Shows a tower without starting it, in place of the last one tried; null shows none.
+  void Try(Object* tower);
 
   Vec3 Center() const { return Position(); }
   /// What its tower sells for.
@@ -46,6 +48,7 @@ class TowerPlacement : public Component,
   Tower_Data& Seat(Object& tower);
 
   Handle<Object> selection, builder, towerParent;
+  Handle<Object> towerTryCurrent;
 };
 
 /// Has a tower standing on its placement when the battle begins.

@@ -21,7 +21,9 @@ void Tower_Data::SetDatabase(const TowerDatabase& record) {
   rank = record.Rank();
 }
 
-void Tower_Data::OnObjectDestroyed() { percentagePlusRange = percentagePlusDamage = 0; }
+void Tower_Data::OnObjectDestroyed() {
+  percentagePlusRange = percentagePlusDamage = percentagePlusSpeedAttack = 0;
+}
 
 void Tower_Data::SetLevel(int level, int branch, int levelBranch) {
   Level = level;
@@ -54,6 +56,11 @@ void Tower_Data::AddPower(float percent) {
   OnBuff();
 }
 
+void Tower_Data::AddSpeedAttack(float percent) {
+  percentagePlusSpeedAttack += percent;
+  OnBuff();
+}
+
 void Tower_Data::OnBuff() {
   onLevelChanged(Level, Branch, LevelBranch);
   Require<Tower_Jump>()->Action();
@@ -64,7 +71,8 @@ float Tower_Data::Damage() const { return dataCurrent->damage * PlusPercent(perc
 float Tower_Data::Range() const { return dataCurrent->range * PlusPercent(percentagePlusRange); }
 
 float Tower_Data::TimeAttack() const {
-  return dataCurrent->timeAttack * (Require<Tower_Powerup>()->IsAction() ? kPoweredUpTime : 1);
+  return dataCurrent->timeAttack / PlusPercent(percentagePlusSpeedAttack) *
+         (Require<Tower_Powerup>()->IsAction() ? kPoweredUpTime : 1);
 }
 
 int Tower_Data::Cost() const {

@@ -25,6 +25,7 @@ class Tower_Data : public Component, public IObjectDestroy, public ITowerDatabas
   // The buffs of battle items, in percent. They last until the tower goes.
   void AddRange(float percent);
   void AddPower(float percent);
+  void AddSpeedAttack(float percent);
   void OnBuff();
   float PercentagePlusDamage() const { return percentagePlusDamage; }
 
@@ -57,7 +58,7 @@ class Tower_Data : public Component, public IObjectDestroy, public ITowerDatabas
 
  private:
   int rank = 0;  ///< Read from the save once, since it can't change in a battle.
-  float percentagePlusRange = 0, percentagePlusDamage = 0;
+  float percentagePlusRange = 0, percentagePlusDamage = 0, percentagePlusSpeedAttack = 0;
 };
 
 }  // namespace tg

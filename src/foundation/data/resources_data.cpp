@@ -20,6 +20,10 @@ const ResourcesData::List<EnemyDatabase>& ResourcesData::EnemyDatabases() const 
   return tables->Enemies().Sound().list;
 }
 
+const ResourcesData::List<SpawnEnemyData>& ResourcesData::SpawnEnemyDatas() const {
+  return tables->Scripts().Sound().list;
+}
+
 const ResourcesData::List<HeroDatabase>& ResourcesData::HeroDatabases() const {
   return tables->Heroes().Sound().list;
 }
@@ -66,6 +70,10 @@ const PetDatabase& ResourcesData::GetPetDatabase(PetID id) const {
 
 const TowerDatabase& ResourcesData::GetTowerDatabase(TowerID id) const {
   return tables->Towers().Sound().Get(RecordKey(id));
+}
+
+const PlantDatabase& ResourcesData::GetPlantDatabase(PlantID id) const {
+  return tables->Plants().Sound().Get(RecordKey(id));
 }
 
 const EquipmentDatabase& ResourcesData::GetEquipmentDatabase(EquipmentType type) const {

@@ -44,6 +44,7 @@ class ResourcesData {
 
   const List<ItemDatabase>& ItemDatabases() const;
   const List<EnemyDatabase>& EnemyDatabases() const;
+  const List<SpawnEnemyData>& SpawnEnemyDatas() const;
   const List<HeroDatabase>& HeroDatabases() const;
   const List<PetDatabase>& PetDatabases() const;
   const List<MapDatabase>& MapDatabases() const;
@@ -60,6 +61,7 @@ class ResourcesData {
   const HeroDatabase& GetHeroDatabase(HeroID id) const;
   const PetDatabase& GetPetDatabase(PetID id) const;
   const TowerDatabase& GetTowerDatabase(TowerID id) const;
+  const PlantDatabase& GetPlantDatabase(PlantID id) const;
   const EquipmentDatabase& GetEquipmentDatabase(EquipmentType type) const;
   /// Mind the order: this one takes the stage first.
   const MapDatabase& GetMapDatabase(int stage, int world) const;

@@ -125,6 +125,7 @@ class GameDatas {
   /// A new piece takes the lowest free code.
   static Equipment AddEquipment(EquipmentType type, int level, int rank);
   static std::vector<Equipment> AddEquipments(const std::vector<NewEquipment>& wanted);
+  static void RemoveEquipment(int code) { RemoveEquipments({code}); }
   static void RemoveEquipments(const std::vector<int>& codes);
 
   // Any value as JSON. Include game_datas_json.h to use these.

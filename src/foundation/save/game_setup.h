@@ -8,6 +8,8 @@
 
 namespace tg {
 
+enum class GameMode { normal };
+
 /// What the menu hands to the next battle, and the rules that follow from it. It outlasts scenes,
 /// but is never saved.
 class GameSetup {
@@ -20,6 +22,7 @@ class GameSetup {
   static GameLevel GetGameLevel();
   /// Posts `GameLevelChanged`, even if it is the same.
   static void SetGameLevel(GameLevel gameLevel);
+  static GameMode GetGameMode() { return GameMode::normal; }
 
   /// The team, with the guest of stage 4. Each has a record.
   static std::vector<HeroID> HeroesUsed();

@@ -75,6 +75,10 @@ DateTime TimeOnline::ValueStart() { return PerRun<ClockStart>().local; }
 
 DateTime TimeOnline::UTCValueStart() { return PerRun<ClockStart>().utc; }
 
+DateTime TimeOnline::GetTime(DateTimeKind kind) {
+  return AsKind(HasServer() ? DateOf(HttpFetch(ClockRequest())) : std::nullopt, kind);
+}
+
 void TimeOnline::GetTimeAsync(OnLoaded onLoaded, DateTimeKind kind) {
   if (!HasServer() || !Downloader::Instance()) return onLoaded(AsKind(std::nullopt, kind));
   Downloader::Send(ClockRequest(),

@@ -21,6 +21,8 @@ class TimeOnline {
   static DateTime ValueStart();
   static DateTime UTCValueStart();
 
+  /// Asks the server and blocks. The device's clock answers when the server doesn't.
+  static DateTime GetTime(DateTimeKind kind);
   /// The same without blocking. `onLoaded` is called on the main thread.
   static void GetTimeAsync(OnLoaded onLoaded, DateTimeKind kind);
   static void GetValueUTC(OnLoaded onLoaded);

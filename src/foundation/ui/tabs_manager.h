@@ -46,6 +46,7 @@ class TabsManager : public Component {
   void OnStart() override { SetTab(tabCurrent); }
 
   void SetTab(int tabIndex);
+  int TabCurrent() const { return tabCurrent; }
 
  private:
   std::vector<Handle<ButtonTab>> buttonTabs;

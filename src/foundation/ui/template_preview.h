@@ -8,6 +8,7 @@ namespace tg {
 /// object a scale of 100 or so.
 class TemplatePreview : public Component {
  public:
+  const Template* GetTemplate() const { return templateOld; }
   /// Null shows none.
   void SetTemplate(const Template* source);
 

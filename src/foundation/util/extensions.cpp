@@ -21,6 +21,12 @@ Vec3 Center(const Object& object) {
   return properties ? properties->Center() : object.Position();
 }
 
+float GetLengthPath(std::span<const Vec3> points) {
+  float length = 0;
+  for (size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
+  return length;
+}
+
 Vec3 GetPositionAtDistance(std::span<const Vec3> points, float distance) {
   for (size_t i = 1; i < points.size(); ++i) {
     const float length = glm::distance(points[i - 1], points[i]);

@@ -53,6 +53,7 @@ Vec3 Center(const Object& object);
 /// The point of the battlefield that shows at `point`: its depth follows its height.
 inline Vec3 ToPos2D(Vec2 point) { return {point, point.y * MapPlaneAngle::scaleZY}; }
 
+float GetLengthPath(std::span<const Vec3> points);
 /// The last point for any distance beyond the end.
 Vec3 GetPositionAtDistance(std::span<const Vec3> points, float distance);
 
@@ -78,6 +79,8 @@ std::string GetDisplay(std::chrono::duration<double> span);
 
 /// To `decem` decimal places; a tie goes to the even neighbour.
 float Round(float n, int decem);
+
+inline float Pow(float n, float p) { return std::pow(n, p); }
 
 /// Deactivates the component's object after `time` seconds of game time; at once if there are none.
 void SetOff(Component& component, float time);

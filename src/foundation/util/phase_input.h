@@ -16,6 +16,15 @@ std::vector<Object*> Hits();
 
 bool IsPointerOverObject(const Object& target);
 bool IsPointerOverObject(LayerMask mask);
+inline bool IsPointerOverObject() { return !Hits().empty(); }
+
+/// The T of each object that is hit; null for one that has none.
+template <class T>
+std::vector<T*> GetOverComponent() {
+  std::vector<T*> found;
+  for (const Object* hit : Hits()) found.push_back(hit->Get<T>());
+  return found;
+}
 
 }  // namespace PhaseInput
 }  // namespace tg

@@ -29,6 +29,10 @@ AnimatorStateInfo RigAnimation::SetAnimation(int layer, std::string_view animati
   return Anim().Current(layer);
 }
 
+bool RigAnimation::IsAnimationCurrent(int layer, std::string_view animationName) const {
+  return Anim().Current(layer).name == animationName;
+}
+
 bool RigAnimation::HasEvent(const AnimatorState& clip, std::string_view functionName) {
   return std::ranges::count(clip.events, functionName, &AnimationEvent::function) > 0;
 }

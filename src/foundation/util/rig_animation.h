@@ -23,6 +23,8 @@ class RigAnimation : public Component {
   void SetBool(std::string_view id, bool value) { Anim().SetBool(id, value); }
   void SetFloat(std::string_view id, float value) { Anim().SetFloat(id, value); }
   void SetTrigger(std::string_view id) { Anim().SetTrigger(id); }
+  void SetSpeed(float value) { Anim().speed = value; }
+  bool IsAnimationCurrent(int layer, std::string_view animationName) const;
 
   /// What a clip calls, as in `events: {0.4: RigAnimation.OnEvent hit}`.
   void OnEvent(const std::string& eventName) { Event(Anim().Current().name, eventName); }

@@ -41,4 +41,9 @@ Routine GamesService::Authenticate() {
   user = response->Ok() ? LocalUser{true, account, account} : LocalUser{};
 }
 
+void GamesService::ShowLeaderboard(const std::string& id) const {
+  if (url.empty()) return;
+  Device::Current().OpenLink(url + "Leaderboards/" + (id.empty() ? "" : BackupStore::Step(id)));
+}
+
 }  // namespace tg

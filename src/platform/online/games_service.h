@@ -25,6 +25,7 @@ class GamesService {
   const LocalUser& User() const { return user; }
   bool IsReachable() const;
   Routine Authenticate();
+  void ShowLeaderboard(const std::string& id) const;
 
  private:
   std::string url;

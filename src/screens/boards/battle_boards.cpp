@@ -1,6 +1,7 @@
 #include "screens/boards/battle_boards.h"
 
 #include "battle/controller/game_play_controller.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/localisation/language_manager.h"
 #include "foundation/save/game_setup.h"
 #include "platform/animation/animator.h"

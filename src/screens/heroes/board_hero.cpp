@@ -71,6 +71,12 @@ void BoardHero::SelectElement(HeroElement* element) {
   EventDispatcher::PostEvent(EventID::HeroElementChanged);
 }
 
+void BoardHero::ShowHero(HeroID heroID) {
+  for (HeroElement* element : elements) {
+    if (element->Database().heroID == heroID) SelectElement(element);
+  }
+}
+
 void BoardHero::ViewHero(bool value) {
   heroView->SetActive(value);
   equipmentCompose->SetActive(!value);

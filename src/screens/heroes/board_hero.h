@@ -29,6 +29,7 @@ class BoardHero : public Component, public IBoard, public INotice {
   static void SetCompose(bool value);
 
   void SelectElement(HeroElement* element);
+  void ShowHero(HeroID heroID);
   void ViewHero(bool value);
   void ShowEquipmentProperties();
   /// The selected hero, if there is one.

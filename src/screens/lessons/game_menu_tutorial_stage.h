@@ -27,6 +27,7 @@ class GameMenu_Tutorial_StageHandle : public Game_Tutorial_Base {
  public:
   void Describe(Fields& fields) override;
 
+  RoutineHandle SelectStage(int stage) { return StartRoutine(IESelectStage(stage)); }
   /// Ends only with the scene.
   RoutineHandle PlayStage(int stage) { return StartRoutine(IEPlayStage(stage)); }
 

@@ -19,6 +19,7 @@ class WorldAnimate : public Component {
   void OnCreate() override { Action(); }
 
   void Action() { Require<Skeleton>()->PlayThenLoop(0, stateAppear, stateIdle); }
+  Color GetColor() const { return Require<Skeleton>()->look.color; }
   void SetColor(Color color) { Require<Skeleton>()->look.color = color; }
 
  private:

@@ -60,6 +60,10 @@ void TessalyAds::InterstitialInit() {
              &TessalyAds::LoadInterstitialAd);
 }
 
+void TessalyAds::AppOpenInit() {
+  KeepLoaded(network->appOpen, "appOpen", countReloadAppOpen, &TessalyAds::LoadAppOpenAd);
+}
+
 void TessalyAds::KeepLoaded(AdEvents& events, const std::string& name, int& retries, Load load) {
   const auto on = [&](Signal<>& signal, const char* news, std::function<void()> then) {
     signal.Add(this, [name, news, then = std::move(then)] {
@@ -88,6 +92,11 @@ bool TessalyAds::IsReady(const std::string& unit) const {
 void TessalyAds::LoadInterstitialAd() {
   Log::Info("start load interstitial {}", TessalyAdsID::interstitialID);
   network->Load(TessalyAdsID::interstitialID);
+}
+
+void TessalyAds::LoadAppOpenAd() {
+  Log::Info("start load appOpen {}", TessalyAdsID::appOpenID);
+  network->Load(TessalyAdsID::appOpenID);
 }
 
 Routine TessalyAds::IEFailToLoad() {

@@ -19,9 +19,14 @@ class TessalyAds : public SingletonPersistent<TessalyAds> {
   void OnStart() override { AdsInit(); }
 
   bool IsReadyRewardedVideo() const { return IsReady(TessalyAdsID::rewardID); }
+  bool IsReadyInterstitialVideo() const { return IsReady(TessalyAdsID::interstitialID); }
 
   /// `onClose` also follows a video that failed to display. Both replace those of an earlier call.
   void ShowRewardedVideo(std::function<void(bool)> onComplete, std::function<void()> onClose);
+  void ShowInterstitialVideo() { network->Show(TessalyAdsID::interstitialID); }
+  void ShowAppOpen() { network->Show(TessalyAdsID::appOpenID); }
+  /// The game has no app-open unit, so start-up leaves this out.
+  void AppOpenInit();
 
   static void TrackAdRevenue(const AdInfo& info);
   static void CorvaneTracking(const AdInfo& info);
@@ -45,6 +50,7 @@ class TessalyAds : public SingletonPersistent<TessalyAds> {
 
   void LoadRewardedAd() { network->Load(TessalyAdsID::rewardID); }
   void LoadInterstitialAd();
+  void LoadAppOpenAd();
 
   Routine IEFailToLoad();
   Routine IEFailToShow();
@@ -53,7 +59,8 @@ class TessalyAds : public SingletonPersistent<TessalyAds> {
   void Complete(bool outcome);
   void Close();
 
-  int countReloadReward = kRetries, countReloadInterstitial = kRetries;
+  int countReloadReward = kRetries, countReloadInterstitial = kRetries,
+      countReloadAppOpen = kRetries;
   std::function<void(bool)> onCompleteRewardedVideo;
   std::function<void()> onCloseRewardedVideo;
 };

@@ -8,5 +8,6 @@ inline constexpr char sdkKey[] =
     "0000000000000000000000000000000000000000000";
 inline constexpr char rewardID[] = "7a110a9a7e000001";
 inline constexpr char interstitialID[] = "7a110a9a7e000002";
+inline constexpr char appOpenID[] = "";
 
 }  // namespace tg::TessalyAdsID

@@ -15,21 +15,41 @@ void HoldGame(bool held) {
   Audio::SetPaused(held);
 }
 
-bool IsLoadedVideoRewarded() {
+}  // namespace
+
+bool IsLoadedVideoRewardedTessaly() {
   const auto ads = TessalyAds::Instance();
   return Device::Current().IsReachable() && ads && ads->IsReadyRewardedVideo();
 }
 
-}  // namespace
-
-void WatchRewardedVideo(std::function<void()> onComplete) {
-  if (!IsLoadedVideoRewarded()) return;
+void ShowVideoRewardedTessaly(std::function<void()> onComplete) {
+  if (!IsLoadedVideoRewardedTessaly()) return;
   HoldGame(true);
   TessalyAds::Instance()->ShowRewardedVideo(
       [onComplete = std::move(onComplete)](bool watched) {
         if (watched && onComplete) onComplete();
       },
       [] { HoldGame(false); });
+}
+
+void WatchRewardedVideo(std::function<void()> onComplete) {
+  ShowVideoRewardedTessaly(std::move(onComplete));
+}
+
+bool IsLoadedVideoInterstitialTessaly() {
+  const auto ads = TessalyAds::Instance();
+  return ads && ads->IsReadyInterstitialVideo();
+}
+
+void ShowVideoInterstitialTessaly() {
+  if (Device::Current().IsReachable() && IsLoadedVideoInterstitialTessaly())
+    TessalyAds::Instance()->ShowInterstitialVideo();
+}
+
+void WatchInterstitialVideo() { ShowVideoInterstitialTessaly(); }
+
+void WatchAppOpen() {
+  if (const auto ads = TessalyAds::Instance()) ads->ShowAppOpen();
 }
 
 }  // namespace tg::WatchAds

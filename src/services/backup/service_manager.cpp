@@ -4,6 +4,8 @@
 #include "foundation/events/event_dispatcher.h"
 #include "foundation/localisation/language.h"
 #include "foundation/ui/game_layout.h"
+#include "platform/online/backup_store.h"
+#include "services/backup/corvane_database_manager.h"
 
 namespace tg {
 
@@ -31,6 +33,19 @@ void ServiceManager::Init() { service = GamesService(GameSettings::Instance().ba
 void ServiceManager::SignIn(std::function<void(bool)> onSuccess) {
   if (!service->IsReachable()) return onSuccess(false);
   StartRoutine(IEWait(std::move(onSuccess)));
+}
+
+void ServiceManager::ReportScore(const std::string& idLeaderboard, long score,
+                                 std::function<void(bool)> callBack) {
+  if (!IsSignIn()) return;
+  const std::string path = fmt::format("Backup/{}/Scores/{}", BackupStore::Step(GetUser().id),
+                                       BackupStore::Step(idLeaderboard));
+  CorvaneDatabaseManager::UploadData(path, score, std::move(callBack));
+}
+
+void ServiceManager::ShowLeaderboardUI(const std::string& idLeaderboard) {
+  if (IsSignIn()) return service->ShowLeaderboard(idLeaderboard);
+  SignIn([this, idLeaderboard](bool) { service->ShowLeaderboard(idLeaderboard); });
 }
 
 Routine ServiceManager::IEWait(std::function<void(bool)> onSuccess) {

@@ -25,6 +25,12 @@ class ServiceManager : public SingletonPersistent<ServiceManager> {
   bool IsSignIn() const { return service->IsReachable() && GetUser().authenticated; }
   void SignIn(std::function<void(bool)> onSuccess);
 
+  /// Stores the score with the player's backup. Does nothing unless signed in.
+  void ReportScore(const std::string& idLeaderboard, long score,
+                   std::function<void(bool)> callBack);
+  /// Opens the server's page of that leaderboard, or of all. Without a server there is none.
+  void ShowLeaderboardUI(const std::string& idLeaderboard = "");
+
  private:
   Routine IEWait(std::function<void(bool)> onSuccess);
 
