@@ -2,9 +2,12 @@
 # Plays every stage with a typical player on normal as usual, without each tower kind of its world,
 # with only that kind, and with each branch always taken, and prints the table of docs/campaign.md.
 # Takes the seeds, 1 and 2 unless given. JOBS battles run at once, 4 unless given. The battles'
-# outcomes are kept in build/kinds/, one file to a seed.
+# outcomes are kept in build/kinds/, one file to a seed; with --table first, it only prints the
+# table of those that were kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+play=1
+if [[ ${1:-} == --table ]]; then play=0; shift; fi
 if (($#)); then seeds=("$@"); else seeds=(1 2); fi
 jobs=${JOBS:-4}
 mkdir -p build/kinds
@@ -30,6 +33,7 @@ battle() {
 export -f battle
 
 for seed in "${seeds[@]}"; do
+  ((play)) || break
   for world in 1 2; do
     for stage in {1..20}; do
       echo "$seed $world $stage usual"
@@ -49,8 +53,17 @@ for seed in "${seeds[@]}"; do cat "build/kinds/seed-$seed.txt"; done | awk -v se
   { key = $1 SUBSEP $2 SUBSEP $3
     if ($4 ~ /^[0-9]+$/) lives[key] += $4; else lost[key]++
     ways[$2, $1] = 1; stages[$2, $3] = 1 }
+  function count(list) { return list == "" ? 0 : split(list, parts, ", ") }
+  # The stages of the world that are not in a list.
+  function except(w, list,    s, rest) {
+    rest = ""
+    for (s = 1; s <= 20; ++s)
+      if (index(", " list ",", ", " w "-" s ",") == 0 && index(", " list ",", ", " w "-" s " (") == 0)
+        rest = rest (rest == "" ? "" : ", ") w "-" s
+    return rest == "" ? "none" : rest
+  }
   END {
-    printf "| world | way | stages lost | lives left, of %d | clearly worse on | better on |\n", 20 * 20 * seeds
+    printf "| world | way | battles lost, of %d | lives left, of %d | clearly worse on | better on |\n", 20 * seeds, 20 * 20 * seeds
     print "|---|---|---|---|---|---|"
     n = split("usual without-archer only-archer archer=1 archer=2 without-guard only-guard guard=1 guard=2 without-wizard only-wizard wizard=1 wizard=2 without-turret only-turret turret=1 turret=2 without-lance only-lance lance=1 lance=2 without-wolf only-wolf wolf=1 wolf=2 without-frost only-frost frost=1 frost=2 without-storm only-storm storm=1 storm=2", order, " ")
     for (w = 1; w <= 2; ++w) for (i = 1; i <= n; ++i) {
@@ -67,6 +80,8 @@ for seed in "${seeds[@]}"; do cat "build/kinds/seed-$seed.txt"; done | awk -v se
         else if (lost[key] < lost[usual] || (lives[key] - lives[usual]) / seeds >= 3)
           better = better (better == "" ? "" : ", ") w "-" s
       }
+      if (count(worse) > 10) worse = "all but " except(w, worse)
+      if (count(better) > 10) better = "all but " except(w, better)
       printf "| %d | %s | %d | %d | %s | %s |\n", w, way, defeats, total, worse, better
     }
   }'
