@@ -60,5 +60,29 @@ TEST(BattleTest, TheSkilledPlayerBeatsEachWorldsBossWithAllThatItsSideHas) {
   }
 }
 
+TEST(BattleTest, APlayerWhoLeavesKindsOutAndKeepsToOneBranchBuildsNothingElse) {
+  const json battle = Battle({"--world", "1", "--stage", "20", "--without", "guard,turret",
+                              "--branch", "archer=2", "--branch", "wizard=1"});
+  SCOPED_TRACE(battle.dump());
+  EXPECT_EQ(battle["kinds"].get<std::set<std::string>>(),
+            (std::set<std::string>{"archer", "wizard"}));
+  EXPECT_GT(battle["branches"], 0);
+  for (const auto& [standing, count] : battle["standing"].items())
+    EXPECT_THAT(standing, testing::AnyOf("archer", "wizard", "archer.2", "wizard.1"));
+}
+
+TEST(BattleTest, AChoiceOfTowersThatNamesNoKindOrBranchIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> choices{{"--without", "dragon"},
+                                                                 {"--branch", "archer=3"},
+                                                                 {"--branch", "archer"},
+                                                                 {"--branch", "dragon=1"}};
+  for (const auto& [option, value] : choices) {
+    SCOPED_TRACE(value);
+    const TempFolder folder;
+    Process playtest(folder.Path(), {ReleaseProgram("playtest"), "battle", option, value});
+    EXPECT_EQ(playtest.Wait(), 1) << playtest.Output();
+  }
+}
+
 }  // namespace
 }  // namespace tg

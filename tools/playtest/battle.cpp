@@ -4,6 +4,7 @@
 #include "battle/placement/tower_placement.h"
 #include "combatants/towers/tower_data.h"
 #include "foundation/data/tower_database.h"
+#include "platform/base/error.h"
 #include "playtest/commands.h"
 #include "playtest/named.h"
 #include "playtest/player.h"
@@ -27,17 +28,31 @@ std::map<std::string, int> Standing() {
   return count;
 }
 
+TowerChoices ChoicesOf(const BattleOptions& battle) {
+  TowerChoices choices;
+  for (const std::string& kind : battle.without) choices.without.insert(Named<TowerID>(kind));
+  for (const std::string& pair : battle.branch) {
+    const size_t equals = pair.find('=');
+    const std::string branch = equals == std::string::npos ? "" : pair.substr(equals + 1);
+    if (branch != "1" && branch != "2")
+      Fail("--branch takes a tower kind and its branch, as archer=2, not \"{}\"", pair);
+    choices.branch[Named<TowerID>(pair.substr(0, equals))] = branch == "1" ? 1 : 2;
+  }
+  return choices;
+}
+
 }  // namespace
 
 Report Battle(const Options& options, const BattleOptions& battle,
               const std::filesystem::path& shots) {
   const Stage stage{battle.world, battle.stage, Named<GameLevel>(battle.level)};
+  const TowerChoices choices = ChoicesOf(battle);
   Driver driver(options);
   if (options.save.empty()) GrantProgress(stage, Named<Progress>(battle.progress));
   EnterStage(stage);
   driver.Step();
 
-  Player player(driver, Named<Player::Style>(battle.player));
+  Player player(driver, Named<Player::Style>(battle.player), choices);
   int pictures = 0;
   const auto takePicture = [&] {
     driver.Screenshot(shots / fmt::format("battle_{:02}.png", ++pictures));

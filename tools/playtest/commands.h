@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,8 @@ Report RunScenario(const Options& options, const std::string& file,
 struct BattleOptions {
   int world = 1, stage = 1;
   std::string level = "normal", player = "skilled", progress = "typical";
+  std::vector<std::string> without;  ///< Tower kinds that the player never builds.
+  std::vector<std::string> branch;   ///< As "archer=2": the branch always taken for a kind.
 };
 
 /// Plays one stage to its end. A save that is given is played as it is, without `progress`.

@@ -38,7 +38,7 @@ const TowerDatabase& RecordOf(TowerID kind) {
 
 }  // namespace
 
-DefencePlan::DefencePlan() {
+DefencePlan::DefencePlan(const TowerChoices& choices) : choices(choices) {
   for (const auto& [name, placement] : Map::Instance()->allTowerPlacements) {
     if (!placement) continue;
     placements.push_back(placement);
@@ -77,14 +77,15 @@ std::vector<Object*> DefencePlan::Strongholds(Vec3 from) {
 
 std::optional<Purchase> DefencePlan::NextPurchase(
     const std::function<bool(TowerPlacement&)>& open) const {
-  const bool kindMissing = std::ranges::any_of(GameSetup::TowersUsed(),
-                                               [this](TowerID kind) { return CountOf(kind) == 0; });
+  const bool kindMissing =
+      std::ranges::any_of(KindsUsed(), [this](TowerID kind) { return CountOf(kind) == 0; });
   std::optional<Purchase> best;
   std::pair<bool, float> bestMerit{false, 0};
   for (TowerPlacement* placement : placements) {
     const Tower_Data* standing = placement->data;
     const TowerID kind = standing ? standing->database->towerID : KindFor(*placement);
-    if (kind == TowerID::none) continue;
+    // A kind left out is not raised either, where the map puts one up.
+    if (kind == TowerID::none || choices.without.contains(kind)) continue;
     const int branch = BranchFor(*placement);
     const TowerData* next =
         !standing ? RecordOf(kind).GetData(1, 0, 0)
@@ -163,7 +164,7 @@ int DefencePlan::CountOf(TowerID kind) const {
 
 // The kind that there is least of, with half as many squads as towers of any other kind.
 TowerID DefencePlan::KindFor(const TowerPlacement& placement) const {
-  std::vector<TowerID> kinds = GameSetup::TowersUsed();
+  std::vector<TowerID> kinds = KindsUsed();
   std::erase_if(kinds, [&](TowerID kind) {
     const float reach = RecordOf(kind).GetData(1, 0, 0)->range * kSquadReach;
     return std::ranges::count(placement.towersDisabled, kind) > 0 ||
@@ -175,12 +176,22 @@ TowerID DefencePlan::KindFor(const TowerPlacement& placement) const {
   });
 }
 
-// The two branches take turns.
+// The two branches take turns, unless the player always takes one of them for the kind.
 int DefencePlan::BranchFor(const TowerPlacement& placement) const {
   if (!placement.data || placement.data->Level < Tower_Data::kTopLevel) return 0;
   if (placement.data->Branch > 0) return placement.data->Branch;
+  if (const auto chosen = choices.branch.find(placement.data->database->towerID);
+      chosen != choices.branch.end()) {
+    return chosen->second;
+  }
   const auto branched = [](const TowerPlacement* p) { return p->data && p->data->Branch > 0; };
   return 1 + std::ranges::count_if(placements, branched) % 2;
+}
+
+std::vector<TowerID> DefencePlan::KindsUsed() const {
+  std::vector<TowerID> kinds = GameSetup::TowersUsed();
+  std::erase_if(kinds, [this](TowerID kind) { return choices.without.contains(kind); });
+  return kinds;
 }
 
 }  // namespace tg

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "foundation/data/tower_id.h"
@@ -19,11 +21,19 @@ struct Purchase {
   int price = 0;
 };
 
+/// What a player has made up his mind about before the battle: kinds he leaves out, and the
+/// branch he always takes for a kind. Unless told, he builds every kind and takes the two
+/// branches by turns.
+struct TowerChoices {
+  std::set<TowerID> without;
+  std::map<TowerID, int> branch;  ///< 1 or 2.
+};
+
 /// Judges the battle's map as it stands: how well each road is covered, and where gold does the
 /// most good. It goes by roads, ranges and prices, and knows nothing of the waves to come.
 class DefencePlan {
  public:
-  DefencePlan();
+  explicit DefencePlan(const TowerChoices& choices = {});
 
   /// What to buy or save up for next, among the placements that are `open` to a finger.
   std::optional<Purchase> NextPurchase(const std::function<bool(TowerPlacement&)>& open) const;
@@ -57,6 +67,10 @@ class DefencePlan {
   TowerID KindFor(const TowerPlacement& placement) const;
   int BranchFor(const TowerPlacement& placement) const;
 
+  /// The kinds of the battle that the player builds.
+  std::vector<TowerID> KindsUsed() const;
+
+  TowerChoices choices;
   std::vector<TowerPlacement*> placements;
   std::vector<Tower> towers;
   std::vector<Road> roads;

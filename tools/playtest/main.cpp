@@ -42,6 +42,9 @@ int Main(int argc, char** argv) {
   battle->add_option("--level", fight.level, "normal, hell or nightmare");
   battle->add_option("--player", fight.player, "skilled or idle");
   battle->add_option("--progress", fight.progress, "typical or full");
+  battle->add_option("--without", fight.without, "Tower kinds never built, as lance,frost")
+      ->delimiter(',');
+  battle->add_option("--branch", fight.branch, "The branch always taken for a kind, as archer=2");
   battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
 
   CampaignOptions journey;

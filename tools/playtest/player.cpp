@@ -173,8 +173,8 @@ void Player::TakeTurn() {
   if (!started && !DirectManager::IsAction()) return;
 
   for (const auto* button : Scene::Root().AllInChildren<HeroUISkillElement>()) CastSkill(*button);
-  const bool bought = Buy(DefencePlan());
-  const DefencePlan plan;
+  const bool bought = Buy(DefencePlan(choices));
+  const DefencePlan plan(choices);
   for (const auto* portrait : Scene::Root().AllInChildren<HeroUIElement>())
     LeadHero(portrait->Owner(), *portrait->Current(), plan);
   if (bought) return;

@@ -4,14 +4,15 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "foundation/data/tower_id.h"
+#include "playtest/defence_plan.h"
 #include "playtest/driver.h"
 
 namespace tg {
 
-class DefencePlan;
 class HeroUISkillElement;
 class TowerHandleElement;
 
@@ -36,7 +37,8 @@ class Player {
     std::map<int, int> livesLost;  ///< By the wave on the counter when they went.
   };
 
-  Player(Driver& driver, Style style) : driver(driver), style(style) {}
+  Player(Driver& driver, Style style, TowerChoices choices = {})
+      : driver(driver), style(style), choices(std::move(choices)) {}
 
   /// Plays until the board of victory or defeat opens, and leaves that open.
   Outcome PlayBattle();
@@ -68,6 +70,7 @@ class Player {
 
   Driver& driver;
   Style style;
+  TowerChoices choices;
   Outcome outcome;
   bool started = false;
 };
