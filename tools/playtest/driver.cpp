@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,7 +93,25 @@ void Driver::Resize(const std::string& size) {
 }
 
 void Driver::Step(int count) {
-  for (int i = 0; i < count; ++i, ++frames) RunFrame(kFrameSeconds);
+  for (int i = 0; i < count; ++i, ++frames) {
+    if (!timing) {
+      RunFrame(kFrameSeconds);
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    RunFrame(kFrameSeconds, [this] {
+      timing->mostDrawCalls = std::max(timing->mostDrawCalls, Offscreen().Draw());
+    });
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    timing->milliseconds.push_back(time.count());
+    if (time.count() > FrameTimes::kStallMilliseconds)
+      timing->stalls.push_back({time.count(), timing->during});
+  }
+}
+
+void Driver::DrawEveryFrame() {
+  Offscreen();  // The game opens its window before it starts, so no frame pays for that.
+  timing.emplace();
 }
 
 void Driver::Wait(double seconds) { Step(std::lround(seconds / kFrameSeconds)); }
