@@ -16,7 +16,7 @@
 namespace tg {
 namespace {
 
-void Play() {
+void Play(std::chrono::steady_clock::time_point launched) {
   const RunScope run;
   Window window(std::string(kProductName), Window::Kind::real);
   window.SetIcon(GetSprite("title/window_icon"));
@@ -25,15 +25,16 @@ void Play() {
   Audio::OpenDevice();
   SeedRandom(std::chrono::system_clock::now().time_since_epoch().count());
   StartUp();
-  window.Run();
+  window.Run(launched);
 }
 
 }  // namespace
 }  // namespace tg
 
 int main() {
+  const auto launched = std::chrono::steady_clock::now();
   try {
-    tg::Play();
+    tg::Play(launched);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Tallowgate: %s\n", error.what());
     return 1;

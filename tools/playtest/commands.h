@@ -18,18 +18,26 @@ using Report = nlohmann::ordered_json;
 /// Loads all content and follows every reference.
 Report Check();
 
-/// `file` may be "-" for the standard input.
+/// `file` may be "-" for the standard input. With `draw`, every frame is drawn and timed.
 Report RunScenario(const Options& options, const std::string& file,
-                   const std::filesystem::path& shots);
+                   const std::filesystem::path& shots, bool draw = false);
+
+/// Adds the median, 99th percentile and worst of the frame times, the most draw calls, and what
+/// the frames that stalled were doing.
+void AddTimes(Report& report, const FrameTimes& timing);
 
 struct BattleOptions {
   int world = 1, stage = 1;
   std::string level = "normal", player = "skilled", progress = "typical";
   std::vector<std::string> without;  ///< Tower kinds that the player never builds.
   std::vector<std::string> branch;   ///< As "archer=2": the branch always taken for a kind.
+  float speed = 1;                   ///< Chosen with the battle's speed button.
+  bool draw = false;                 ///< Draws and times every frame.
+  int battles = 1;                   ///< Of the same stage, one after another in one run.
 };
 
-/// Plays one stage to its end. A save that is given is played as it is, without `progress`.
+/// Plays one stage to its end, or several times. A save that is given is played as it is, without
+/// `progress`.
 Report Battle(const Options& options, const BattleOptions& battle,
               const std::filesystem::path& shots);
 

@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -94,7 +95,19 @@ void Driver::Resize(const std::string& size) {
 
 void Driver::Step(int count) {
   for (int i = 0; i < count; ++i, ++frames) {
-    RunFrame(kFrameSeconds);
+    if (!timing) {
+      RunFrame(kFrameSeconds);
+    } else {
+      const auto start = std::chrono::steady_clock::now();
+      RunFrame(kFrameSeconds, [this] {
+        timing->mostDrawCalls = std::max(timing->mostDrawCalls, Offscreen().Draw());
+      });
+      const std::chrono::duration<double, std::milli> time =
+          std::chrono::steady_clock::now() - start;
+      timing->milliseconds.push_back(time.count());
+      if (time.count() > FrameTimes::kStallMilliseconds)
+        timing->stalls.push_back({time.count(), timing->during});
+    }
     if (!options.trail) continue;
     // The frame has just committed what it wrote, so this is what the save holds.
     if (std::string trail = Earned::Now().ToText(); trail != lastTrail) {
@@ -103,6 +116,11 @@ void Driver::Step(int count) {
       lastTrail = std::move(trail);
     }
   }
+}
+
+void Driver::DrawEveryFrame() {
+  Offscreen();  // The game opens its window before it starts, so no frame pays for that.
+  timing.emplace();
 }
 
 void Driver::Wait(double seconds) { Step(std::lround(seconds / kFrameSeconds)); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,22 @@ struct Options {
   /// Prints "earned ..." (`Earned`) on the standard output after each frame whose commit changed
   /// it.
   bool trail = false;
+};
+
+/// What the frames cost while every one of them was drawn.
+struct FrameTimes {
+  /// A frame that takes longer is seen to stall at 50 frames a second.
+  static constexpr double kStallMilliseconds = 20;
+
+  struct Stall {
+    double milliseconds;
+    std::string during;
+  };
+
+  std::vector<double> milliseconds;  ///< Of each whole frame: its logic, drawing and finish.
+  std::vector<Stall> stalls;
+  int mostDrawCalls = 0;
+  std::string during;  ///< What a stall is put down to.
 };
 
 /// Runs the real game without a window, on a clock of 50 frames a second, and plays it as a player
@@ -65,6 +82,10 @@ class Driver {
   void Screenshot(const std::filesystem::path& file);
   /// Draws the frame for timing, and returns the number of draw calls.
   int Draw();
+  /// From now on every frame is drawn, and timed from its start to the end of its drawing.
+  void DrawEveryFrame();
+  /// Null unless every frame is drawn.
+  FrameTimes* Timing() { return timing ? &*timing : nullptr; }
 
   int Frames() const { return frames; }
   /// How many errors the game has logged.
@@ -78,6 +99,7 @@ class Driver {
   Options options;
   std::filesystem::path temporary;
   std::unique_ptr<Window> window;
+  std::optional<FrameTimes> timing;
   int frames = 0, earlierErrors = 0;
   std::string lastTrail;
 };

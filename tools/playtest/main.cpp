@@ -29,10 +29,12 @@ int Main(int argc, char** argv) {
 
   command("check", "Loads all content and follows every reference", Check);
 
+  bool draw = false;
   CLI::App* run =
-      command("run", "Plays a scenario", [&] { return RunScenario(options, file, folder); });
+      command("run", "Plays a scenario", [&] { return RunScenario(options, file, folder, draw); });
   run->add_option("file", file, "- for the standard input")->required();
   run->add_option("--shots", folder, "The folder for its pictures");
+  run->add_flag("--draw", draw, "Draws every frame, and times the whole frames");
 
   BattleOptions fight;
   CLI::App* battle =
@@ -46,6 +48,9 @@ int Main(int argc, char** argv) {
       ->delimiter(',');
   battle->add_option("--branch", fight.branch, "The branch always taken for a kind, as archer=2");
   battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
+  battle->add_option("--speed", fight.speed, "1, 1.5 or 2, as the speed button sets it");
+  battle->add_flag("--draw", fight.draw, "Draws every frame, and times the whole frames");
+  battle->add_option("--battles", fight.battles, "Plays the stage so many times in one run");
 
   CampaignOptions journey;
   CLI::App* campaign = command("campaign", "Plays from a fresh save to the last boss",
@@ -59,7 +64,6 @@ int Main(int argc, char** argv) {
   gallery->add_option("--only", only, "A part of the names of the scripts to play");
 
   int frames = 20000, enemies = 1000;
-  bool draw = false;
   command("monkey", "Touches at random", [&] {
     return RunMonkey(options, frames);
   })->add_option("--frames", frames);

@@ -29,13 +29,16 @@ int PictureMaps(const Options& options, const std::filesystem::path& folder, int
 }  // namespace
 
 Report RunScenario(const Options& options, const std::string& file,
-                   const std::filesystem::path& shots) {
+                   const std::filesystem::path& shots, bool draw) {
   std::istringstream script(file == "-" ? "" : ReadFile(file));
   Driver driver(options);
+  if (draw) driver.DrawEveryFrame();
   Scenario scenario(driver, shots);
   scenario.Run(file == "-" ? std::cin : script, file);
-  return {
-      {"frames", driver.Frames()}, {"pictures", scenario.Pictures()}, {"errors", driver.Errors()}};
+  Report report{{"frames", driver.Frames()}, {"pictures", scenario.Pictures()}};
+  if (FrameTimes* timing = driver.Timing()) AddTimes(report, *timing);
+  report["errors"] = driver.Errors();
+  return report;
 }
 
 Report Gallery(const Options& options, const std::filesystem::path& folder,

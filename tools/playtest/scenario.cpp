@@ -72,6 +72,7 @@ void Scenario::Run(std::istream& script, const std::string& name) {
   int number = 0;
   for (std::string line; std::getline(script, line);) {
     ++number;
+    if (FrameTimes* timing = driver.Timing()) timing->during = fmt::format("{}:{}", name, number);
     try {
       Words words(line);
       if (words.IsEmpty()) continue;

@@ -1,17 +1,35 @@
 #include "battle/map/map_builder.h"
 
 #include <algorithm>
+#include <map>
 
 #include "battle/map/map.h"
 #include "battle/map/stage_maps.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_setup.h"
 #include "foundation/util/extensions.h"
+#include "platform/assets/assets.h"
 #include "platform/navigation/nav_map.h"
 #include "platform/render/tile_grid.h"
 
 namespace tg {
 namespace {
+
+/// The templates made this run, by the names of their maps, while no content is stood in for.
+struct MadeMaps {
+  /// The one for a map, which is to be made if null.
+  const Template*& Of(std::map<std::string, const Template*>& made, const std::string& name) {
+    if (overrides != ContentOverrides()) {
+      overrides = ContentOverrides();
+      maps.clear();
+      pictures.clear();
+    }
+    return made[name];
+  }
+
+  std::map<std::string, const Template*> maps, pictures;
+  int overrides = 0;
+};
 
 Node Field(std::string key, const auto& value) {
   Node field = Node::Scalar(fmt::format("{}", value));
@@ -95,6 +113,9 @@ Node LivingObject(Node object) {
 }  // namespace
 
 const Template& MapTemplate(const std::string& name, const MapLayout& layout) {
+  MadeMaps& known = PerRun<MadeMaps>();
+  const Template*& made = known.Of(known.maps, name);
+  if (made) return *made;
   std::vector<Node> roads, placements, heroPoints, scenery, objects;
   for (const auto& road : layout.roads) roads.push_back(RoadObject(road));
   for (const auto& placement : layout.placements) placements.push_back(PlacementObject(placement));
@@ -115,10 +136,14 @@ const Template& MapTemplate(const std::string& name, const MapLayout& layout) {
   map.items.push_back(Field("extends", "map/stage"));
   map.items.push_back(
       Group("with", {Field("ground", name), Field("ambience", layout.theme->ambience)}));
-  return Template::FromNode(std::move(map), "Map");
+  made = &Template::FromNode(std::move(map), "Map");
+  return *made;
 }
 
 const Template& MapPictureTemplate(const std::string& name, const MapLayout& layout) {
+  MadeMaps& known = PerRun<MadeMaps>();
+  const Template*& made = known.Of(known.pictures, name);
+  if (made) return *made;
   std::vector<Node> parts;
   const auto lay = [&](std::string_view sprite, Vec2 point) {
     parts.push_back(Group(std::to_string(parts.size()),
@@ -132,7 +157,8 @@ const Template& MapPictureTemplate(const std::string& name, const MapLayout& lay
   for (const auto& prop : props) {
     if (!prop.kind->flat) parts.push_back(PropObject(prop, parts.size()));
   }
-  return Template::FromNode(Holding("Picture", std::move(parts)), "Picture");
+  made = &Template::FromNode(Holding("Picture", std::move(parts)), "Picture");
+  return *made;
 }
 
 void GamePlay_LoadMap::OnStart() {

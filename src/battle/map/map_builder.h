@@ -8,6 +8,9 @@ namespace tg {
 
 class MapLayout;
 
+// A template lasts for the run, so each of these is made once a run for each map, and a map played
+// again costs no more memory.
+
 /// The objects of a map: its ground, roads, placements, hero points, scenery and living things.
 /// `name` is that of the map's file.
 const Template& MapTemplate(const std::string& name, const MapLayout& layout);

@@ -24,6 +24,7 @@ struct Files {
 
   /// Every file, with its node once that has been parsed.
   std::map<std::string, std::optional<Node>, std::less<>> nodes;
+  int overrides = 0;
 };
 
 std::string ShownName(std::string_view name) {
@@ -59,7 +60,11 @@ void HideContent(std::string_view folder) {
 }
 
 void OverrideContent(std::string_view name, const std::string& yaml) {
-  PerRun<Files>().nodes[std::string(name)] = Node::Parse(yaml, ShownName(name));
+  Files& files = PerRun<Files>();
+  files.nodes[std::string(name)] = Node::Parse(yaml, ShownName(name));
+  ++files.overrides;
 }
+
+int ContentOverrides() { return PerRun<Files>().overrides; }
 
 }  // namespace tg

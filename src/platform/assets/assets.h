@@ -23,6 +23,9 @@ std::vector<std::string> ListContent(std::string_view folder);
 
 /// Stands `yaml` in for a file, which need not exist, for the rest of the run.
 void OverrideContent(std::string_view name, const std::string& yaml);
+/// How many times content has been stood in for this run, which tells whatever was made from
+/// content whether it may be out of date.
+int ContentOverrides();
 
 /// Acts as if a folder were empty, for the rest of the run or until files are stood in for.
 void HideContent(std::string_view folder);

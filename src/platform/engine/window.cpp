@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/base/log.h"
 #include "platform/engine/frame.h"
 #include "platform/input/input.h"
 #include "platform/render/gl_painter.h"
@@ -126,22 +127,27 @@ void Window::SetIcon(const Sprite& sprite) {
   SDL_SetWindowIcon(native->window, icon.get());
 }
 
-void Window::Run() {
+void Window::Run(std::chrono::steady_clock::time_point launched) {
   using Steady = std::chrono::steady_clock;
   const FrameRate& rate = PerRun<FrameRate>();
   SDL_GL_SetSwapInterval(rate.verticalSync);
   const auto period = std::chrono::microseconds(1'000'000 / rate.target);
 
   auto last = Steady::now() - period, due = Steady::now();
+  bool firstFrame = true;
   while (PumpEvents()) {
     if (SDL_GetWindowFlags(native->window) & SDL_WINDOW_MINIMIZED) {
       SDL_WaitEvent(nullptr);
       continue;
     }
     const auto now = Steady::now();
-    RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), [this] {
+    RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), [&] {
       painter->DrawScene();
       SDL_GL_SwapWindow(native->window);
+      if (std::exchange(firstFrame, false)) {
+        const std::chrono::duration<double, std::milli> after = Steady::now() - launched;
+        Log::Info("the first frame was shown {:.0f} ms after launch", after.count());
+      }
     });
     due = std::max(due + period, Steady::now());
     std::this_thread::sleep_until(due);

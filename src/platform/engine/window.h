@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,9 @@ class Window {
   void SetIcon(const Sprite& sprite);
 
   /// Runs frames at the run's `FrameRate` until the player closes the window. It idles between
-  /// them, and rests while it is minimised.
-  void Run();
+  /// them, and rests while it is minimised. The log tells how long after `launched` the first frame
+  /// was shown.
+  void Run(std::chrono::steady_clock::time_point launched);
 
   /// Draws the scene to the end, and returns the number of draw calls.
   int Draw();

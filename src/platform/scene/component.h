@@ -84,24 +84,39 @@ class Component : public Tracked {
   std::vector<std::unique_ptr<Task>> tasks;
 };
 
+namespace detail {
+
+inline constexpr int kUnrelated = -1;
+
+/// Where a T lies within a component of the given class, plus one, or `kUnrelated`. Zero until
+/// that is known, which only a component of the class can tell.
+template <class T>
+int& PlaceOf(const ComponentType& type) {
+  static constinit std::array<int, kMostComponentTypes> places{};
+  return places[type.index];
+}
+
+}  // namespace detail
+
 template <class T>
 T* Component::As() {
-  // For each class: where the T lies within it, plus one. Zero until that is known.
-  static constinit std::array<int, kMostComponentTypes> places{};
-  constexpr int kUnrelated = -1;
   char* const start = reinterpret_cast<char*>(this);
-  int& place = places[type->index];
+  int& place = detail::PlaceOf<T>(*type);
   if (place == 0) [[unlikely]] {
     T* const cast = dynamic_cast<T*>(this);
-    place = cast ? static_cast<int>(reinterpret_cast<char*>(cast) - start) + 1 : kUnrelated;
+    place = cast ? static_cast<int>(reinterpret_cast<char*>(cast) - start) + 1 : detail::kUnrelated;
   }
-  return place == kUnrelated ? nullptr : reinterpret_cast<T*>(start + place - 1);
+  return place == detail::kUnrelated ? nullptr : reinterpret_cast<T*>(start + place - 1);
 }
+
+// The searches read the object's list of types, and touch only the components that match: a
+// crowd's components lie all over the heap.
 
 template <class T>
 T* Object::Get() const {
-  for (const auto& component : components) {
-    if (T* found = component->As<T>()) return found;
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (detail::PlaceOf<T>(*types[i]) == detail::kUnrelated) continue;
+    if (T* found = components[i]->As<T>()) return found;
   }
   return nullptr;
 }
@@ -109,7 +124,8 @@ T* Object::Get() const {
 template <class T>
 void Object::ForEach(auto&& visit) const {
   // By index, since a visit may add a component.
-  for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (detail::PlaceOf<T>(*types[i]) == detail::kUnrelated) continue;
     if (T* found = components[i]->As<T>()) visit(*found);
   }
 }

@@ -170,6 +170,7 @@ Affine Object::LocalToWorld() const {
 
 Component& Object::Add(const ComponentType& type) {
   Component& component = *components.emplace_back(type.make());
+  types.push_back(&type);
   component.owner = this;
   component.type = &type;
   component.Create();

@@ -161,6 +161,7 @@ class Object final : public Tracked {
   bool isRoot = false, persistent = false;
   Layer layer{};
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<const ComponentType*> types;  ///< Of the components, in their order.
   std::vector<std::unique_ptr<Object>> children;
   Vec2 scale{1};
   float angle = 0, tilt = 0;

@@ -33,14 +33,19 @@ void Scene::RunCallbacks(Phase phase) {
   constexpr std::array kCallbacks{&Component::OnFrame, &Component::OnAnimate,
                                   &Component::OnLateFrame};
   auto& list = Get().callbacks[phase];
-  size_t kept = 0;
-  for (Component* component : list) {
-    if (!component) continue;
-    component->placeInPhase[phase] = kept;
-    list[kept++] = component;
+  // Only those behind a gap move, so a still list is not written to.
+  const auto gap = std::ranges::find(list, nullptr);
+  size_t kept = gap - list.begin();
+  for (auto it = gap; it != list.end(); ++it) {
+    if (!*it) continue;
+    (*it)->placeInPhase[phase] = kept;
+    list[kept++] = *it;
   }
   list.resize(kept);
+  // A crowd's components lie all over the heap, so each is fetched a few calls ahead of its own.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < kept; ++i) {
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     if (list[i]) (list[i]->*kCallbacks[phase])();
   }
 }
