@@ -2,6 +2,9 @@
 
 #include "battle/movement/target_movement.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/localisation/language.h"
+#include "platform/base/per_run.h"
+#include "platform/prefs/preferences.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/text.h"
 
@@ -31,6 +34,13 @@ void GameLayout::Describe(Fields& fields) {
   fields.Required("processObj", processObj);
   fields.Required("textStruct", textStruct);
   fields.Required("ghost", ghost);
+}
+
+void GameLayout::OnFrame() {
+  // The game plays on and keeps trying, but a player who goes on unaware would lose what follows.
+  const bool failing = PerRun<Preferences>().IsFailing();
+  if (failing && !saveFailing) PopRefusal(ToLanguage("save_failing"));
+  saveFailing = failing;
 }
 
 void GameLayout::PopConfirm(std::string text, std::function<void()> callback) {

@@ -41,6 +41,8 @@ class PopupConfirm : public Component, public IPopup {
 class GameLayout : public Singleton<GameLayout> {
  public:
   void Describe(Fields& fields) override;
+  /// Tells the player when progress can no longer be written, once each time that begins.
+  void OnFrame() override;
 
   /// The overlay that blocks all input while a service works.
   void ShowProcessing(bool value) { processObj->SetActive(value); }
@@ -56,6 +58,7 @@ class GameLayout : public Singleton<GameLayout> {
 
   Handle<Object> processObj, ghost;
   ElementStruct<TextPopNotification> textStruct;
+  bool saveFailing = false;
 };
 
 }  // namespace tg

@@ -38,6 +38,9 @@ class Preferences {
   std::optional<int> GetInt(std::string_view key) const;
   std::optional<float> GetFloat(std::string_view key) const;
   const Values& All() const { return values; }
+  /// The last commit could not be written (a full disk, a read-only file): its writes wait for the
+  /// next one.
+  bool IsFailing() const { return lastCommitFailed; }
 
   void SetString(std::string_view key, std::string_view text) { Set(key, std::string(text)); }
   void SetInt(std::string_view key, int number) { Set(key, std::int64_t{number}); }

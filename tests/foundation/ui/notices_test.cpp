@@ -8,7 +8,11 @@
 #include "foundation/ui/reward_list.h"
 #include "foundation/ui/template_preview.h"
 #include "foundation/ui/text_icon.h"
+#include "platform/base/per_run.h"
+#include "platform/base/temp_folder.h"
+#include "platform/prefs/preferences.h"
 #include "platform/ui/text.h"
+#include "support/full_disk.h"
 #include "support/interface_test.h"
 #include "support/sound_log.h"
 
@@ -48,6 +52,26 @@ TEST_F(NoticesTest, ARefusalSoundsUnlikeANotice) {
   EXPECT_THAT(sounds.Take(), ElementsAre("notice"));
   layout.PopRefusal("Locked");
   EXPECT_THAT(sounds.Take(), ElementsAre("denied"));
+}
+
+TEST_F(NoticesTest, APlayerIsToldOnceWhenProgressCanNoLongerBeSaved) {
+  const TempFolder folder;
+  PerRun<Preferences>().Open(folder.Path());
+  SoundLog sounds;
+  {
+    const FullDisk full;
+    GameDatas::SetGem(5);
+    Wait(1);
+    EXPECT_TRUE(PerRun<Preferences>().IsFailing());
+  }
+  EXPECT_THAT(sounds.Take(), ElementsAre("denied"));
+  EXPECT_EQ(screen.Find("Toasts")->InChildren<Text>()->GetText(),
+            "Progress can’t be saved. Is the disk full?");
+  Wait(1);
+  EXPECT_FALSE(PerRun<Preferences>().IsFailing());
+  EXPECT_THAT(sounds.Take(), testing::IsEmpty());
+  EXPECT_THAT(TakeLog(), testing::IsSupersetOf({testing::HasSubstr("could not be saved"),
+                                                testing::HasSubstr("saved again")}));
 }
 
 TEST_F(NoticesTest, AgreeingMayAskAgainAndCancellingRunsNothing) {

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/base/temp_folder.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace tg {
@@ -39,24 +39,6 @@ bool SetReadOnly(const fs::path& file, bool readOnly) {
   if (!readOnly) fs::permissions(file, owner_read | owner_write);
   return done;
 }
-
-/// No file may grow while it lives, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-  }
-
- private:
-  rlimit usual{};
-  void (*usualHandler)(int);
-};
 
 class PreferencesTest : public GameTest {
  protected:
