@@ -9,12 +9,6 @@
 
 using namespace tg;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CrashOnLoggedError();
-  fuzz::ProgressKeys();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto record = JsonParse::FromJson<BackupStruct>(fuzz::AsText(data, size));
   if (!record) return 0;

@@ -117,3 +117,9 @@ void ReadAllProgress() {
 }
 
 }  // namespace tg::fuzz
+
+// Every fuzzer starts the same way.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tg::fuzz::CrashOnLoggedError();
+  return 0;
+}

@@ -9,7 +9,7 @@
 namespace tg::fuzz {
 
 /// Keeps the log quiet, and turns a logged error into a crash that the fuzzer reports: outside
-/// bytes may be refused with a warning, never with an error.
+/// bytes may be refused with a warning, never with an error. Every fuzzer's start calls it.
 void CrashOnLoggedError();
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {

@@ -5,11 +5,6 @@
 
 using namespace tg;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CrashOnLoggedError();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto feed = Kestrum::ReadFeed(fuzz::AsText(data, size));
   if (!feed) return 0;

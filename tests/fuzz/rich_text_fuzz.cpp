@@ -7,11 +7,6 @@
 
 using namespace tg;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CrashOnLoggedError();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::AsText(data, size);
   ParseText(text, true);

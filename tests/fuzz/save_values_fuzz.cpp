@@ -12,12 +12,6 @@
 
 using namespace tg;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::CrashOnLoggedError();
-  fuzz::ProgressKeys();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Preferences& store = PerRun<Preferences>();
   store.DeleteAll();
