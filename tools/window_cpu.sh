@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Opens the game in a virtual display with a window manager, and tells how much processor time and
 # memory it takes on the still title screen, minimised, and restored again.
-# Needs the packages xvfb, twm, xfonts-base, xfonts-75dpi and xdotool. Usage: tools/window_cpu.sh [DISPLAY_NUMBER]
+# Usage: tools/window_cpu.sh [DISPLAY_NUMBER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
+install_missing xvfb twm xfonts-base xfonts-75dpi xdotool
 display=":${1:-77}"
 Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
 xvfb=$!
