@@ -10,7 +10,9 @@ constexpr float kGrowthPerSecond = 20;
 
 }  // namespace
 
-void ObjectRange::OnEnable() { Owner().SetScale(Owner().RequireInParents<Object_Data>()->Range()); }
+void ObjectRange::OnCreate() { data = Owner().RequireInParents<Object_Data>(); }
+
+void ObjectRange::OnEnable() { Owner().SetScale(data->Range()); }
 
 void RangeScaler::Describe(Fields& fields) { fields.Required("ringSprite", ringSprite); }
 

@@ -4,12 +4,17 @@
 
 namespace tg {
 
+class Object_Data;
 class Renderer;
 
 /// Sizes a disc of radius 1 to the range of the unit above it, whenever it is shown.
 class ObjectRange : public Component {
  public:
+  void OnCreate() override;
   void OnEnable() override;
+
+ private:
+  Handle<Object_Data> data;
 };
 
 /// A ring that grows from a tower's old range to its new one, and fades.

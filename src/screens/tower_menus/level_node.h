@@ -15,12 +15,15 @@ class LevelNode : public Component {
     for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i < value);
   }
 
- private:
+ protected:
   std::vector<Handle<Object>> nodes;
 };
 
+/// The pips of a button on the ring over a tower: its level, or the level of its branch.
 class TowerUpgraderElementLevelNode : public LevelNode {
  public:
+  void Describe(Fields& fields) override { fields.Required("nodeActives", nodes); }
+
   void Setup(int level) { SetLevel(level); }
 };
 

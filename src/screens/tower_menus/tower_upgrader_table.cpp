@@ -144,8 +144,9 @@ void TowerUpgraderTable::OnFrame() {
 void TowerUpgraderTable::Setup(TowerPlacement* placement) {
   TowerHandleTable::Setup(placement);
   if (locked || !placement) return;
-  for (TowerUpgraderElement* button : Owner().AllInChildren<TowerUpgraderElement>())
-    button->Setup(placement);
+  sellButton->Setup(placement);
+  upgradeButton->Setup(placement);
+  for (UpgradeTowerBranchButton* button : upgradeBranchButtons) button->Setup(placement);
 }
 
 }  // namespace tg

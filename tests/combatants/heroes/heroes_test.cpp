@@ -2,6 +2,7 @@
 #include "battle/combat/object_manager.h"
 #include "battle/combat/object_take_damage.h"
 #include "battle/controller/game_play_controller.h"
+#include "battle/dragdrop/unit_drag_sources.h"
 #include "battle/map/map_layout.h"
 #include "battle/movement/path_movement.h"
 #include "battle/placement/tower_placement.h"
@@ -62,6 +63,28 @@ TEST_F(HeroTest, LevelsAndWornEquipmentRaiseAHerosNumbers) {
   EXPECT_NEAR(Data(*hero).Damage(), base.damage * 1.5 + 4, 0.01);
   EXPECT_NEAR(Data(*hero).TimeAttack(), base.timeAttack / 1.25, 0.01);
   EXPECT_NEAR(Stats().damageSkill, base.damageSkill * 1.2 * 1.5, 0.01);
+}
+
+TEST_F(HeroTest, ASelectedHeroShowsHowFarItsRangeReaches) {
+  for (const HeroID id : {HeroID::swordsman, HeroID::selene}) {
+    Enter(id, 1);
+    AllyGetMovement& source = *hero->Require<AllyGetMovement>();
+    Object& reach = *hero->Find("Mark/Reach");
+    EXPECT_FALSE(reach.IsActiveInScene());
+
+    source.OnSelect(true);
+    ASSERT_TRUE(reach.IsActiveInScene());
+    const float range = Data(*hero).Range();
+    EXPECT_GT(range, 1);
+    EXPECT_EQ(reach.Scale(), Vec2(range));
+
+    // Sized when shown, so a wider range shows from the next selection on.
+    Data(*hero).percentRangeExtents.push_back(30);
+    EXPECT_EQ(reach.Scale(), Vec2(range));
+    source.OnSelect(false);
+    source.OnSelect(true);
+    EXPECT_NEAR(reach.Scale().x, range * 1.3f, 1e-4);
+  }
 }
 
 TEST_F(HeroTest, IntrinsicSkillsStayShutAtFirst) {
