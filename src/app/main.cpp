@@ -18,13 +18,15 @@ namespace {
 
 void Play(std::chrono::steady_clock::time_point launched) {
   const RunScope run;
+  // The title's pictures are decoded first, while the rest starts up, and the atlases after them.
+  for (const Sheet* sheet : PicturesIn("title/")) Warm(*sheet);
   Window window(std::string(kProductName), Window::Kind::real);
-  window.SetIcon(GetSprite("title/window_icon"));
   Device::UseThisMachine(kCompanyName, kProductName);
   PerRun<Preferences>().Open(Device::Current().UserFolder());
   Audio::OpenDevice();
   SeedRandom(std::chrono::system_clock::now().time_since_epoch().count());
   StartUp();
+  window.SetIcon(GetSprite("title/window_icon"));
   window.Run(launched);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/assets/value.h"
 #include "platform/base/error.h"
 #include "platform/base/paths.h"
+#include "platform/base/per_run.h"
 
 namespace tg {
 namespace {
@@ -63,6 +64,11 @@ const T* Find(const std::map<std::string, T, std::less<>>& map, std::string_view
   return found == map.end() ? nullptr : &found->second;
 }
 
+/// What is to be warmed, for whatever draws to take.
+struct Warming {
+  std::vector<const Sheet*> sheets;
+};
+
 }  // namespace
 
 const Sprite* FindSprite(std::string_view name) { return Find(TheCatalogue().sprites, name); }
@@ -80,6 +86,27 @@ std::vector<const Sheet*> AllSheets() {
   for (const Sheet& sheet : TheCatalogue().sheets) all.push_back(&sheet);
   return all;
 }
+
+std::vector<const Sheet*> PicturesIn(std::string_view folder) {
+  std::vector<const Sheet*> pictures;
+  for (const auto& [name, sprite] : TheCatalogue().sprites) {
+    if (!name.starts_with(folder) || sprite.sheet->atlas) continue;
+    if (std::ranges::find(pictures, sprite.sheet) == pictures.end())
+      pictures.push_back(sprite.sheet);
+  }
+  return pictures;
+}
+
+void Warm(const Sprite& sprite) {
+  if (sprite.sheet) Warm(*sprite.sheet);
+}
+
+void Warm(const Sheet& sheet) {
+  std::vector<const Sheet*>& sheets = PerRun<Warming>().sheets;
+  if (std::ranges::find(sheets, &sheet) == sheets.end()) sheets.push_back(&sheet);
+}
+
+std::vector<const Sheet*> TakeWarmed() { return std::exchange(PerRun<Warming>().sheets, {}); }
 
 void Read(const Value& value, const Sprite*& sprite) {
   sprite = nullptr;

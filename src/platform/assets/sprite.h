@@ -53,6 +53,16 @@ const Drawing* FindDrawing(std::string_view name);
 const Sprite& GetSprite(std::string_view name);
 
 std::vector<const Sheet*> AllSheets();
+/// The large pictures, outside the atlases, whose sprites' names begin with `folder`, as in
+/// "title/".
+std::vector<const Sheet*> PicturesIn(std::string_view folder);
+
+/// Asks for the sheet that a sprite lies on to be made ready ahead of its first drawing, because a
+/// scene will soon want it. What is drawn is the same either way; without a window it does nothing.
+void Warm(const Sprite& sprite);
+void Warm(const Sheet& sheet);
+/// The sheets asked for since the last call, in the order asked.
+std::vector<const Sheet*> TakeWarmed();
 
 void Read(const Value& value, const Sprite*& sprite);
 void Read(const Value& value, const Drawing*& drawing);

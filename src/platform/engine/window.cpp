@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <chrono>
 #include <thread>
 
@@ -11,12 +10,15 @@
 #include "platform/input/input.h"
 #include "platform/render/gl_painter.h"
 #include "platform/render/screen.h"
+#include "platform/render/sheet_loader.h"
 #include "platform/render/surface.h"
 
 namespace tg {
 namespace {
 
 constexpr glm::ivec2 kSmallest{640, 360};
+// What each frame may spend handing pictures to the driver, of the 16 ms that it has.
+constexpr std::chrono::microseconds kUploadEachFrame{4000};
 constexpr int kMouseId = -1;
 
 void QueueTouch(int id, Vec2 fromTopLeft, Touch::Phase phase) {
@@ -102,21 +104,24 @@ Window::Window(const std::string& title, Kind kind) : native(std::make_unique<Na
   if (!native->context) Fail("a window with OpenGL ES 3 can't be opened: {}", SDL_GetError());
   SDL_SetWindowMinimumSize(native->window, kSmallest.x, kSmallest.y);
   painter = std::make_unique<GlPainter>();
+  // The headless player times what it plays from the start, and a real window has long had its
+  // pictures by the time it is played.
+  if (!real) painter->Textures().FinishAll();
 }
 
 Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& sprite) {
-  const Surface sheet = AsRgba(Surface(IMG_Load(sprite.sheet->file.c_str())));
-  if (!sheet) Fail("{} is missing or can't be read", sprite.sheet->file.string());
-  const Vec2 pixels = sprite.sheet->pixels;
+  const std::shared_ptr<const SheetPixels> sheet = painter->Textures().Pixels(*sprite.sheet);
+  const SheetPixels::Level& whole = sheet->levels.front();
+  const Vec2 pixels = whole.size;
   const glm::ivec2 corner = glm::round(glm::min(sprite.uvMin, sprite.uvMax) * pixels);
   const glm::ivec2 size = glm::round(glm::abs(sprite.uvMax - sprite.uvMin) * pixels);
 
   // Desktops take colours that are not premultiplied.
   std::vector<glm::u8vec4> straight;
   for (int y = corner.y; y < corner.y + size.y; ++y) {
-    const auto* row = static_cast<const glm::u8vec4*>(sheet->pixels) + y * sheet->pitch / 4;
+    const auto* row = reinterpret_cast<const glm::u8vec4*>(&whole.pixels[size_t(y) * whole.size.x]);
     for (const glm::uvec4 pixel : std::span(row + corner.x, size.x)) {
       straight.emplace_back(glm::min(glm::uvec3(pixel) * 255u / std::max(pixel.a, 1u), 255u),
                             pixel.a);
@@ -150,12 +155,14 @@ void Window::Run(std::chrono::steady_clock::time_point launched) {
       }
     });
     due = std::max(due + period, Steady::now());
+    painter->Textures().Advance(std::min(due, Steady::now() + kUploadEachFrame));
     std::this_thread::sleep_until(due);
   }
 }
 
 int Window::Draw() {
   const int drawCalls = painter->DrawScene();
+  painter->Textures().Advance(std::chrono::steady_clock::now() + kUploadEachFrame);
   glFinish();
   return drawCalls;
 }

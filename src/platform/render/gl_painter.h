@@ -23,6 +23,8 @@ class GlPainter : public Painter, public Tracked {
   bool Sees(const Box& box) const override;
   float PixelsPerUnit() const override { return pixelsPerUnit; }
 
+  GlTextures& Textures() { return textures; }
+
  private:
   struct Vertex {
     Vec2 position, uv;

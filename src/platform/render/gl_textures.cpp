@@ -1,10 +1,8 @@
 #include "platform/render/gl_textures.h"
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL_image.h>
-
-#include "platform/base/error.h"
-#include "platform/render/surface.h"
+#include <algorithm>
+#include <thread>
 
 namespace tg {
 namespace {
@@ -12,29 +10,52 @@ namespace {
 // The bake leaves enough room between sprites for this many smaller copies.
 constexpr int kMipLevels = 2;
 
-GLuint NewTexture(glm::ivec2 size, const void* pixels, bool mipmapped) {
+// Decoding takes a worker a tenth of a second or more for a page of an atlas; a few run at once,
+// leaving the rest of the processor to the game and the driver.
+constexpr unsigned kMostWorkers = 4;
+
+// Each slice that goes to the driver between frames is about a megabyte.
+constexpr int kPixelsPerSlice = 1 << 18;
+
+// A large picture of the scene that has gone stays for this many frames of the next, which may
+// draw it too: the stage board's map is the battle's ground.
+constexpr int kFramesToKeepPassing = 3;
+
+int Workers() {
+  return int(std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1);
+}
+
+GLuint NewTexture(glm::ivec2 size, int levels, const void* pixels) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kMipLevels);
-  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+                  levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  if (pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  } else {
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  }
   return name;
 }
 
 }  // namespace
 
-GlTextures::GlTextures() {
+GlTextures::GlTextures() : loader(Workers(), kMipLevels) {
+  // What was warmed before the window opened is what the first scene draws, so it goes first.
+  for (const Sheet* sheet : tg::TakeWarmed()) loader.Request(*sheet);
   for (const Sheet* sheet : AllSheets()) {
-    if (sheet->atlas) Bind(*sheet);
+    if (!sheet->atlas) continue;
+    loader.Request(*sheet);
+    ahead.push_back(sheet);
   }
 }
 
 GlTextures::~GlTextures() {
+  if (uploading) glDeleteTextures(1, &uploading->name);
   for (const auto& [sheet, name] : sheets) glDeleteTextures(1, &name);
   for (const auto& [texture, entry] : made) glDeleteTextures(1, &entry.name);
 }
@@ -43,23 +64,48 @@ void GlTextures::Bind(const Sprite& sprite) {
   sprite.sheet ? Bind(*sprite.sheet) : Bind(*sprite.texture);
 }
 
+void GlTextures::Advance(std::chrono::steady_clock::time_point until) {
+  TakeWarmed();
+  DropPassed();
+  while (std::chrono::steady_clock::now() < until) {
+    if (!uploading && !StartUpload()) return;
+    if (SendSlice(*uploading)) Finish(*std::exchange(uploading, std::nullopt));
+  }
+}
+
+void GlTextures::FinishAll() {
+  TakeWarmed();
+  if (uploading) Finish(*std::exchange(uploading, std::nullopt));
+  while (!ahead.empty()) Bind(*ahead.front());
+}
+
 void GlTextures::DropPassing() {
-  const auto drop = [](GLuint name) {
-    glDeleteTextures(1, &name);
+  DropPassed(true);
+  for (const auto& [sheet, name] : sheets) {
+    if (!sheet->atlas && !warmed.contains(sheet)) passing.insert(sheet);
+  }
+  warmed.clear();
+  framesBeforeDrop = kFramesToKeepPassing;
+  std::erase_if(made, [](const auto& entry) {
+    if (entry.second.source) return false;
+    glDeleteTextures(1, &entry.second.name);
     return true;
-  };
-  std::erase_if(sheets,
-                [&](const auto& entry) { return !entry.first->atlas && drop(entry.second); });
-  std::erase_if(made,
-                [&](const auto& entry) { return !entry.second.source && drop(entry.second.name); });
+  });
 }
 
 void GlTextures::Bind(const Sheet& sheet) {
-  GLuint& name = sheets[&sheet];
-  if (name) return glBindTexture(GL_TEXTURE_2D, name);
-  const Surface image = AsRgba(Surface(IMG_Load(sheet.file.c_str())));
-  if (!image) Fail("{} is missing or can't be read", sheet.file.string());
-  name = NewTexture({image->w, image->h}, image->pixels, true);
+  passing.erase(&sheet);
+  if (const auto found = sheets.find(&sheet); found != sheets.end())
+    return glBindTexture(GL_TEXTURE_2D, found->second);
+
+  // Wanted now: whatever is left of it goes up at once.
+  std::erase(ahead, &sheet);
+  if (uploading && uploading->sheet == &sheet) {
+    Finish(*std::exchange(uploading, std::nullopt));
+  } else {
+    Finish(Begin(sheet, loader.Wait(sheet)));
+  }
+  glBindTexture(GL_TEXTURE_2D, sheets.at(&sheet));
 }
 
 void GlTextures::Bind(const Texture& texture) {
@@ -67,13 +113,75 @@ void GlTextures::Bind(const Texture& texture) {
   const glm::ivec2 size = texture.Size(), rows = texture.TakeChangedRows();
   if (!entry.source) {
     glDeleteTextures(1, &entry.name);
-    entry = {&texture, NewTexture(size, texture.Pixels().data(), false)};
+    entry = {&texture, NewTexture(size, 1, texture.Pixels().data())};
     return;
   }
   glBindTexture(GL_TEXTURE_2D, entry.name);
   if (rows.x >= rows.y) return;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
                   &texture.Pixels()[size_t(rows.x) * size.x]);
+}
+
+void GlTextures::TakeWarmed() {
+  for (const Sheet* sheet : tg::TakeWarmed()) {
+    warmed.insert(sheet);
+    passing.erase(sheet);
+    const bool queued =
+        std::ranges::find(ahead, sheet) != ahead.end() || (uploading && uploading->sheet == sheet);
+    if (queued || sheets.contains(sheet)) continue;
+    loader.Request(*sheet);
+    ahead.push_back(sheet);
+  }
+}
+
+bool GlTextures::StartUpload() {
+  for (auto next = ahead.begin(); next != ahead.end(); ++next) {
+    const Sheet& sheet = **next;
+    if (sheets.contains(&sheet)) {
+      ahead.erase(next);
+      return StartUpload();
+    }
+    std::shared_ptr<const SheetPixels> pixels = loader.Find(sheet);
+    if (!pixels) continue;
+    ahead.erase(next);
+    uploading = Begin(sheet, std::move(pixels));
+    return true;
+  }
+  return false;
+}
+
+GlTextures::Upload GlTextures::Begin(const Sheet& sheet,
+                                     std::shared_ptr<const SheetPixels> pixels) {
+  const auto levels = int(pixels->levels.size());
+  const glm::ivec2 size = pixels->levels.front().size;
+  return {.sheet = &sheet, .pixels = std::move(pixels), .name = NewTexture(size, levels, nullptr)};
+}
+
+bool GlTextures::SendSlice(Upload& upload) {
+  const SheetPixels::Level& level = upload.pixels->levels[upload.level];
+  const int rows = std::min(std::max(1, kPixelsPerSlice / level.size.x), level.size.y - upload.row);
+  glBindTexture(GL_TEXTURE_2D, upload.name);
+  glTexSubImage2D(GL_TEXTURE_2D, int(upload.level), 0, upload.row, level.size.x, rows, GL_RGBA,
+                  GL_UNSIGNED_BYTE, &level.pixels[size_t(upload.row) * level.size.x]);
+  upload.row += rows;
+  if (upload.row < level.size.y) return false;
+  upload.row = 0;
+  return ++upload.level == upload.pixels->levels.size();
+}
+
+void GlTextures::Finish(Upload upload) {
+  while (upload.level < upload.pixels->levels.size()) SendSlice(upload);
+  sheets[upload.sheet] = upload.name;
+  loader.Forget(*upload.sheet);
+}
+
+void GlTextures::DropPassed(bool now) {
+  if (!now && (framesBeforeDrop == 0 || --framesBeforeDrop > 0)) return;
+  for (const Sheet* sheet : passing) {
+    glDeleteTextures(1, &sheets.at(sheet));
+    sheets.erase(sheet);
+  }
+  passing.clear();
 }
 
 }  // namespace tg

@@ -1,0 +1,130 @@
+#include "platform/render/sheet_loader.h"
+
+#include <SDL2/SDL_image.h>
+#include <cstring>
+
+#include "platform/base/error.h"
+#include "platform/render/surface.h"
+
+namespace tg {
+namespace {
+
+uint32_t MeanOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  uint32_t mean = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const auto channel = [shift](uint32_t pixel) { return pixel >> shift & 0xffu; };
+    mean |= (channel(a) + channel(b) + channel(c) + channel(d) + 2) / 4 << shift;
+  }
+  return mean;
+}
+
+SheetPixels::Level Halved(const SheetPixels::Level& from) {
+  SheetPixels::Level to{.size = glm::max(from.size / 2, 1)};
+  to.pixels.resize(size_t(to.size.x) * to.size.y);
+  const auto at = [&](int x, int y) {
+    return from
+        .pixels[size_t(std::min(y, from.size.y - 1)) * from.size.x + std::min(x, from.size.x - 1)];
+  };
+  for (int y = 0; y < to.size.y; ++y) {
+    for (int x = 0; x < to.size.x; ++x) {
+      to.pixels[size_t(y) * to.size.x + x] = MeanOf(at(2 * x, 2 * y), at(2 * x + 1, 2 * y),
+                                                    at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1));
+    }
+  }
+  return to;
+}
+
+/// The sheet's pixels, or null if its file is missing or can't be read.
+std::unique_ptr<SheetPixels> Decode(const Sheet& sheet) {
+  const Surface image = AsRgba(Surface(IMG_Load(sheet.file.c_str())));
+  if (!image) return nullptr;
+  auto decoded = std::make_unique<SheetPixels>();
+  SheetPixels::Level& level = decoded->levels.emplace_back();
+  level.size = {image->w, image->h};
+  level.pixels.resize(size_t(image->w) * image->h);
+  for (int y = 0; y < image->h; ++y) {
+    std::memcpy(&level.pixels[size_t(y) * image->w],
+                static_cast<const char*>(image->pixels) + ptrdiff_t(y) * image->pitch,
+                size_t(image->w) * 4);
+  }
+  return decoded;
+}
+
+}  // namespace
+
+void SheetPixels::AddSmallerCopies(int count) {
+  for (int i = 0; i < count && !levels.empty(); ++i) levels.push_back(Halved(levels.back()));
+}
+
+SheetLoader::SheetLoader(int workers, int smallerCopies) : smallerCopies(smallerCopies) {
+  for (int i = 0; i < workers; ++i) this->workers.emplace_back([this] { Work(); });
+}
+
+SheetLoader::~SheetLoader() {
+  {
+    const std::scoped_lock lock(mutex);
+    stopping = true;
+  }
+  wanted.notify_all();
+  for (std::thread& worker : workers) worker.join();
+}
+
+void SheetLoader::Request(const Sheet& sheet, bool urgent) {
+  {
+    const std::scoped_lock lock(mutex);
+    if (entries.contains(&sheet)) {
+      // An urgent sheet that is still waiting moves to the front.
+      const auto queued = std::ranges::find(queue, &sheet);
+      if (!urgent || queued == queue.end()) return;
+      queue.erase(queued);
+    }
+    entries.try_emplace(&sheet);
+    urgent ? queue.push_front(&sheet) : queue.push_back(&sheet);
+  }
+  wanted.notify_one();
+}
+
+std::shared_ptr<const SheetPixels> SheetLoader::Find(const Sheet& sheet) {
+  const std::scoped_lock lock(mutex);
+  const auto found = entries.find(&sheet);
+  return found == entries.end() ? nullptr : found->second.pixels;
+}
+
+std::shared_ptr<const SheetPixels> SheetLoader::Wait(const Sheet& sheet) {
+  Request(sheet, true);
+  std::unique_lock lock(mutex);
+  Entry& entry = entries.at(&sheet);
+  decoded.wait(lock, [&] { return entry.done; });
+  if (!entry.pixels) Fail("{}", entry.error);
+  return entry.pixels;
+}
+
+void SheetLoader::Forget(const Sheet& sheet) {
+  const std::scoped_lock lock(mutex);
+  const auto found = entries.find(&sheet);
+  // One that a worker is still decoding stays; it is small beside what it saves to keep it.
+  if (found == entries.end() || !found->second.done) return;
+  entries.erase(found);
+}
+
+void SheetLoader::Work() {
+  std::unique_lock lock(mutex);
+  while (true) {
+    wanted.wait(lock, [this] { return stopping || !queue.empty(); });
+    if (stopping) return;
+    const Sheet& sheet = *queue.front();
+    queue.pop_front();
+    lock.unlock();
+    std::unique_ptr<SheetPixels> pixels = Decode(sheet);
+    if (pixels) pixels->AddSmallerCopies(smallerCopies);
+    lock.lock();
+    Entry& entry = entries.at(&sheet);
+    entry.done = true;
+    entry.pixels = std::move(pixels);
+    if (!entry.pixels)
+      entry.error = fmt::format("{} is missing or can't be read", sheet.file.string());
+    decoded.notify_all();
+  }
+}
+
+}  // namespace tg

@@ -1,0 +1,77 @@
+#include "platform/render/sheet_loader.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/error.h"
+#include "platform/base/temp_folder.h"
+#include "platform/render/texture.h"
+
+namespace tg {
+namespace {
+
+TEST(SheetLoaderTest, SmallerCopiesAreMeansOfFour) {
+  struct Case {
+    glm::ivec2 size;
+    std::vector<uint32_t> pixels;
+    std::vector<glm::ivec2> sizes;
+    uint32_t firstOfLast;
+  };
+  const Case cases[] = {
+      // Channels are averaged apart, rounding to the nearer.
+      {{2, 2},
+       {0xff000000, 0x01020304, 0x00000001, 0x00000002},
+       {{2, 2}, {1, 1}, {1, 1}},
+       0x40010102},
+      // An odd side loses its last pixels, and no side goes below one.
+      {{3, 1}, {0x04, 0x08, 0xff}, {{3, 1}, {1, 1}, {1, 1}}, 0x06},
+      {{4, 2}, {0, 4, 8, 12, 0, 4, 8, 12}, {{4, 2}, {2, 1}, {1, 1}}, 6},
+  };
+  for (const Case& test : cases) {
+    SheetPixels sheet;
+    sheet.levels.push_back({test.size, test.pixels});
+    sheet.AddSmallerCopies(2);
+    std::vector<glm::ivec2> sizes;
+    for (const SheetPixels::Level& level : sheet.levels) {
+      sizes.push_back(level.size);
+      EXPECT_EQ(level.pixels.size(), size_t(level.size.x) * level.size.y);
+    }
+    EXPECT_EQ(sizes, test.sizes);
+    EXPECT_EQ(sheet.levels.back().pixels.front(), test.firstOfLast) << test.size.x;
+  }
+}
+
+TEST(SheetLoaderTest, DecodesOnWorkersWhatIsAskedFor) {
+  const TempFolder folder;
+  std::vector<Sheet> sheets;
+  for (int i = 1; i <= 6; ++i) {
+    Texture picture({i * 8, 4});
+    for (int y = 0; y < 4; ++y) std::ranges::fill(picture.Row(y), 0xff000000u + i);
+    const std::filesystem::path file = folder.Path() / fmt::format("{}.png", i);
+    ASSERT_TRUE(picture.SavePng(file));
+    sheets.push_back({.file = file, .pixels = {i * 8, 4}, .atlas = true});
+  }
+
+  SheetLoader loader(3, 1);
+  for (const Sheet& sheet : sheets) loader.Request(sheet);
+  // Waiting on the last pulls it to the front; the others come in their turn.
+  for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
+    const auto pixels = loader.Wait(*sheet);
+    ASSERT_EQ(pixels->levels.size(), 2U);
+    EXPECT_EQ(pixels->levels[0].size, sheet->pixels);
+    EXPECT_EQ(pixels->levels[1].size, sheet->pixels / 2);
+    EXPECT_THAT(pixels->levels[1].pixels, testing::Each(pixels->levels[0].pixels.front()));
+    EXPECT_EQ(loader.Find(*sheet), pixels);
+  }
+
+  // Forgotten pixels go, and are decoded again when next wanted.
+  loader.Forget(sheets[0]);
+  EXPECT_FALSE(loader.Find(sheets[0]));
+  EXPECT_EQ(loader.Wait(sheets[0])->levels[0].size, sheets[0].pixels);
+
+  const Sheet missing{.file = folder.Path() / "missing.png"};
+  EXPECT_THROW(loader.Wait(missing), Error);
+  EXPECT_THROW(loader.Wait(missing), Error);
+}
+
+}  // namespace
+}  // namespace tg
