@@ -14,7 +14,7 @@ namespace tg {
 namespace {
 
 constexpr int kPages = 4;
-constexpr float kCoverSeconds = 2, kPageSeconds = 60;
+constexpr float kCoverSeconds = 3.5, kPageSeconds = 60;
 
 }  // namespace
 
