@@ -67,6 +67,9 @@ class PolygonCollider : public Collider {
 };
 
 /// The live colliders of each layer, so that a search never touches a layer it did not ask for.
-struct CollidersByLayer : std::array<std::vector<Collider*>, kMostLayers> {};
+/// `changes` counts the changes of each list.
+struct CollidersByLayer : std::array<std::vector<Collider*>, kMostLayers> {
+  std::array<uint64_t, kMostLayers> changes{};
+};
 
 }  // namespace tg
