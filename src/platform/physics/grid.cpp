@@ -57,12 +57,12 @@ void ColliderGrid::Build(const std::vector<Collider*>& list) {
   rows = std::min(kMostCells, static_cast<int>(extent.y / cellSize) + 1);
 
   // Two passes: count what each cell holds, then fill the cells in the order of the list.
-  cellStart.assign(static_cast<size_t>(columns * rows) + 1, 0);
+  cellStart.assign(Cell(0, rows) + 1, 0);
   const auto forEachCell = [&](const Bounds& bounds, auto&& visit) {
     const int right = Column(bounds.high.x), top = Row(bounds.high.y);
     for (int row = Row(bounds.low.y); row <= top; ++row) {
       for (int column = Column(bounds.low.x); column <= right; ++column) {
-        visit(static_cast<size_t>(row * columns + column));
+        visit(Cell(column, row));
       }
     }
   };
@@ -85,7 +85,7 @@ void ColliderGrid::Gather(const Bounds& area, std::vector<uint32_t>& found) {
   const int right = Column(area.high.x), top = Row(area.high.y);
   for (int row = Row(area.low.y); row <= top; ++row) {
     for (int column = Column(area.low.x); column <= right; ++column) {
-      const size_t cell = static_cast<size_t>(row * columns + column);
+      const size_t cell = Cell(column, row);
       for (uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i) {
         const uint32_t place = items[i];
         if (std::exchange(seenBy[place], searches) == searches) continue;

@@ -52,6 +52,9 @@ class ColliderGrid {
  private:
   int Column(float x) const;
   int Row(float y) const;
+  size_t Cell(int column, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+  }
   void Build(const std::vector<Collider*>& list);
 
   std::vector<Entry> entries;
