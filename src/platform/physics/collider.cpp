@@ -11,6 +11,7 @@ constexpr float kTouching = 1e-5f;
 
 void Collider::OnEnable() {
   listedOn = Owner().GetLayer();
+  body = Owner().Get<CircleCollider>();
   CollidersByLayer& lists = PerRun<CollidersByLayer>();
   ++lists.changes[static_cast<int>(listedOn)];
   auto& list = lists[static_cast<int>(listedOn)];

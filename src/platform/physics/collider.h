@@ -15,6 +15,8 @@ struct Outline {
   float radius = 0;
 };
 
+class CircleCollider;
+
 /// Gives its object a shape that searches, pointers and triggers can find. Nothing is simulated.
 class Collider : public Component {
  public:
@@ -30,6 +32,10 @@ class Collider : public Component {
   /// The point of the shape that is nearest to `point`; `point` itself when that lies inside.
   Vec2 ClosestPoint(Vec2 point) const;
 
+  /// The first circle collider of its object, which may be itself; null if it has none. Known
+  /// while the collider is live.
+  const CircleCollider* Body() const { return body; }
+
   Vec2 offset{0};
 
  protected:
@@ -38,6 +44,7 @@ class Collider : public Component {
  private:
   Layer listedOn{};
   size_t placeInList = 0;
+  const CircleCollider* body = nullptr;
 };
 
 class CircleCollider : public Collider {

@@ -44,7 +44,7 @@ void ColliderGrid::Build(const std::vector<Collider*>& list) {
     bounds = {glm::min(bounds.low, Vec2(position)), glm::max(bounds.high, Vec2(position))};
     entries.push_back({collider, position, bounds});
     all = {glm::min(all.low, bounds.low), glm::max(all.high, bounds.high)};
-    if (const CircleCollider* body = owner.Get<CircleCollider>()) {
+    if (const CircleCollider* body = collider->Body()) {
       largestRadius = std::max(largestRadius, body->radius);
     }
   }

@@ -73,7 +73,7 @@ float LargestRadius(LayerMask layers) {
     const std::vector<Collider*>& list = lists[layer];
     if (list.size() < kFewestForGrid) {
       for (const Collider* collider : list) {
-        if (const CircleCollider* body = collider->Owner().Get<CircleCollider>()) {
+        if (const CircleCollider* body = collider->Body()) {
           largest = std::max(largest, body->radius);
         }
       }
