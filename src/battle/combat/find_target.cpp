@@ -55,15 +55,18 @@ void Sort(std::vector<Object*>& targets, Vec3 from, TargetSortType sort) {
 }  // namespace
 
 std::vector<Object*> FindTarget::GetTargets(Vec3 from, float range, const Filter& condition,
-                                            LayerMask mask, TargetSortType sort) {
+                                            LayerMask mask, TargetSortType sort, float reach) {
+  // Nothing that the condition takes stands farther than its reach plus the largest radius.
+  const float searched =
+      reach < kAnyReach ? std::min(range, reach + Physics::LargestRadius(mask)) : range;
   std::vector<Object*> targets;
-  Physics::ForEachOn(mask, [&](const Collider& collider) {
-    Object& target = collider.Owner();
+  for (const Collider* collider : Physics::Near(from, searched, mask)) {
+    Object& target = collider->Owner();
     if (IsWithin(target, from, range) && (!condition || condition(target)) &&
         AcceptTarget(target, mask)) {
       targets.push_back(&target);
     }
-  });
+  }
   Sort(targets, from, sort);
   return targets;
 }

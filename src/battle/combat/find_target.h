@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "battle/combat/damager.h"
@@ -29,8 +30,14 @@ inline constexpr float kSearchRadius = 20;
 
 using Filter = std::function<bool(const Object&)>;
 
+/// A reach that turns nothing down.
+inline constexpr float kAnyReach = std::numeric_limits<float>::infinity();
+
+/// The targets within `range` that the condition and `AcceptTarget` take, sorted. A condition that
+/// turns down every target farther than `reach` plus its radius may say so, and the search then
+/// looks at fewer; what it finds stays the same.
 std::vector<Object*> GetTargets(Vec3 from, float range, const Filter& condition, LayerMask mask,
-                                TargetSortType sort);
+                                TargetSortType sort, float reach = kAnyReach);
 
 inline std::vector<Object*> GetTargets(Vec3 from, float range, LayerMask mask) {
   return GetTargets(from, range, nullptr, mask, TargetSortType::none);

@@ -51,8 +51,12 @@ bool Object_Attack::AcceptTarget(const Object& target) const {
                                   LayerTarget());
 }
 
+// Every target that it accepts lies within its range plus the target's radius.
 std::vector<Object*> Object_Attack::GetTargets() const {
-  return GetTargets([this](const Object& target) { return AcceptTarget(target); });
+  return FindTarget::GetTargets(
+      Root(), FindTarget::kSearchRadius,
+      [this](const Object& target) { return AcceptTarget(target); }, LayerTarget(),
+      TargetSortType::nearest, Range());
 }
 
 std::vector<Object*> Object_Attack::GetTargets(const FindTarget::Filter& condition) const {

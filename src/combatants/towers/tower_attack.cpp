@@ -46,9 +46,14 @@ bool TowerTarget_Attack::AcceptTarget(const Object& target) const {
 
 // The root and the range are worked out once, and not for each of a thousand enemies.
 std::vector<Object*> TowerTarget_Attack::GetTargets() const {
-  return GetTargets([root = Root(), range = Range(), layers = layerTarget](const Object& target) {
-    return IsInReach(target, root, range, layers);
-  });
+  const Vec3 root = Root();
+  const float range = Range();
+  return FindTarget::GetTargets(
+      root, FindTarget::kSearchRadius,
+      [root, range, layers = layerTarget](const Object& target) {
+        return IsInReach(target, root, range, layers);
+      },
+      layerTarget, TargetSortType::exitNearest, range);
 }
 
 std::vector<Object*> TowerTarget_Attack::GetTargets(const FindTarget::Filter& condition) const {

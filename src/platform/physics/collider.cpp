@@ -11,13 +11,18 @@ constexpr float kTouching = 1e-5f;
 
 void Collider::OnEnable() {
   listedOn = Owner().GetLayer();
-  auto& list = PerRun<CollidersByLayer>()[static_cast<int>(listedOn)];
+  body = Owner().Get<CircleCollider>();
+  CollidersByLayer& lists = PerRun<CollidersByLayer>();
+  ++lists.changes[static_cast<int>(listedOn)];
+  auto& list = lists[static_cast<int>(listedOn)];
   placeInList = list.size();
   list.push_back(this);
 }
 
 void Collider::OnDisable() {
-  auto& list = PerRun<CollidersByLayer>()[static_cast<int>(listedOn)];
+  CollidersByLayer& lists = PerRun<CollidersByLayer>();
+  ++lists.changes[static_cast<int>(listedOn)];
+  auto& list = lists[static_cast<int>(listedOn)];
   list[placeInList] = list.back();
   list[placeInList]->placeInList = placeInList;
   list.pop_back();

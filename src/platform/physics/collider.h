@@ -15,6 +15,8 @@ struct Outline {
   float radius = 0;
 };
 
+class CircleCollider;
+
 /// Gives its object a shape that searches, pointers and triggers can find. Nothing is simulated.
 class Collider : public Component {
  public:
@@ -30,6 +32,10 @@ class Collider : public Component {
   /// The point of the shape that is nearest to `point`; `point` itself when that lies inside.
   Vec2 ClosestPoint(Vec2 point) const;
 
+  /// The first circle collider of its object, which may be itself; null if it has none. Known
+  /// while the collider is live.
+  const CircleCollider* Body() const { return body; }
+
   Vec2 offset{0};
 
  protected:
@@ -38,6 +44,7 @@ class Collider : public Component {
  private:
   Layer listedOn{};
   size_t placeInList = 0;
+  const CircleCollider* body = nullptr;
 };
 
 class CircleCollider : public Collider {
@@ -67,6 +74,9 @@ class PolygonCollider : public Collider {
 };
 
 /// The live colliders of each layer, so that a search never touches a layer it did not ask for.
-struct CollidersByLayer : std::array<std::vector<Collider*>, kMostLayers> {};
+/// `changes` counts the changes of each list.
+struct CollidersByLayer : std::array<std::vector<Collider*>, kMostLayers> {
+  std::array<uint64_t, kMostLayers> changes{};
+};
 
 }  // namespace tg

@@ -17,6 +17,13 @@ void ForEachOn(LayerMask layers, auto&& visit) {
   }
 }
 
+/// The colliders on the layers whose objects stand within `range` of `centre`, the depth taken in,
+/// in the order in which `ForEachOn` visits them.
+std::vector<Collider*> Near(Vec3 centre, float range, LayerMask layers);
+/// The largest radius of the circle collider that an object with a collider on the layers carries
+/// first; 0 if there is none.
+float LargestRadius(LayerMask layers);
+
 std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask layers = LayerMask::All());
 std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask layers);
 /// Never includes `collider` itself.

@@ -86,6 +86,7 @@ void Object::SpreadActivity(bool value, std::vector<Component*>& affected) {
 
 Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->parent = this;
+  ++placeChanges;
   return *children.emplace_back(std::move(child));
 }
 
@@ -94,6 +95,7 @@ std::unique_ptr<Object> Object::Detach() {
   std::unique_ptr<Object> self = std::move(*place);
   parent->children.erase(place);
   parent = nullptr;
+  ++placeChanges;
   return self;
 }
 
@@ -134,6 +136,7 @@ void Object::SetPosition(Vec3 world) {
     world = Vec3(above->LocalToWorld().Inverse() * Vec2(world), world.z - above->Position().z);
   }
   position = world - Vec3(anchor, 0);
+  ++placeChanges;
 }
 
 void Object::SetAngle(float degrees) {
@@ -160,6 +163,7 @@ void Object::UpdateAxes() {
   const Vec2 seen(flipped ? -1 : 1, tilt == 0 ? 1 : std::cos(glm::radians(tilt)));
   xAxis = turned.x * seen;
   yAxis = turned.y * seen;
+  ++placeChanges;
 }
 
 Vec2 Object::WorldScale() const { return Parent() ? Parent()->WorldScale() * scale : scale; }

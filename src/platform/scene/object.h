@@ -72,11 +72,17 @@ class Object final : public Tracked {
   /// Keeps the depth.
   void SetPosition(Vec2 world) { SetPosition(Vec3(world, Position().z)); }
   Vec3 LocalPosition() const { return position; }
-  void SetLocalPosition(Vec3 local) { position = local; }
-  void SetLocalPosition(Vec2 local) { position = Vec3(local, position.z); }
+  void SetLocalPosition(Vec3 local) {
+    position = local;
+    ++placeChanges;
+  }
+  void SetLocalPosition(Vec2 local) { SetLocalPosition(Vec3(local, position.z)); }
   /// Where in the parent the local position is measured from; layouts set it.
   Vec2 Anchor() const { return anchor; }
-  void SetAnchor(Vec2 value) { anchor = value; }
+  void SetAnchor(Vec2 value) {
+    anchor = value;
+    ++placeChanges;
+  }
   float Angle() const { return angle; }
   void SetAngle(float degrees);
   /// Turned half round about the vertical axis, so that it faces the other way.
@@ -90,6 +96,9 @@ class Object final : public Tracked {
   Vec2 WorldScale() const;
   Affine LocalToParent() const { return {xAxis, yAxis, anchor + Vec2(position)}; }
   Affine LocalToWorld() const;
+  /// Grows with every change that may move any object in the world, so that what keeps objects by
+  /// place can tell when its places are out of date.
+  static uint64_t PlaceChanges() { return placeChanges; }
 
   // Components. T is a component class or an interface; searches go in hierarchy order, begin with
   // this object and take in inactive ones.
@@ -153,6 +162,8 @@ class Object final : public Tracked {
   void UpdateAxes();
   void UpdateActivity();
   void SpreadActivity(bool value, std::vector<Component*>& affected);
+
+  static inline uint64_t placeChanges = 0;
 
   Object* parent = nullptr;
   Vec3 position{0};
