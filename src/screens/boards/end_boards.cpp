@@ -1,10 +1,13 @@
 #include "screens/boards/end_boards.h"
 
+#include <algorithm>
+
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/hero_database.h"
 #include "foundation/ui/loading_manager.h"
 #include "foundation/ui/reward_list.h"
 #include "foundation/ui/template_preview.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "screens/boards/hero_level_display.h"
 #include "screens/boards/stars.h"
@@ -98,6 +101,9 @@ Routine HeroExpElement::IEFill(int level, int from, int to) {
 
 void BoardHeroExp::Describe(Fields& fields) {
   fields.Required("heroStruct", heroStruct);
+  fields.Required("panel", panel);
+  fields.Optional("least", least);
+  fields.Optional("edge", edge);
   fields.Action("Continue", this, &BoardHeroExp::Continue);
 }
 
@@ -105,6 +111,15 @@ void BoardHeroExp::Setup(const std::vector<HeroExpGain>& datas, std::function<vo
   onContinue = std::move(next);
   heroStruct.Clear();
   for (const HeroExpGain& gain : datas) heroStruct.GetObject().Setup(gain);
+  FitPanel();
+}
+
+void BoardHeroExp::FitPanel() {
+  if (widest <= 0) widest = panel->size.x;
+  LayOut(*heroStruct.parent);
+  const Rect* row = heroStruct.parent->Get<Rect>();
+  const float wanted = row ? row->size.x + 2 * edge : widest;
+  panel->size.x = std::clamp(wanted, std::min(least, widest), widest);
 }
 
 void BoardHeroExp::Continue() {

@@ -11,6 +11,7 @@
 namespace tg {
 
 class HeroLevelDisplay;
+class Rect;
 class RewardList;
 class StageMissions;
 class StarPoping;
@@ -84,6 +85,8 @@ class HeroExpElement : public Component {
   Handle<HeroLevelDisplay> levelDisplay;
 };
 
+/// The heroes of a battle side by side, on a board only as wide as they need and never narrower
+/// than `least`, nor wider than its panel was made.
 class BoardHeroExp : public Component, public IBoard {
  public:
   void Describe(Fields& fields) override;
@@ -92,7 +95,11 @@ class BoardHeroExp : public Component, public IBoard {
   void Continue();
 
  private:
+  void FitPanel();
+
   ElementStruct<HeroExpElement> heroStruct;
+  Handle<Rect> panel;
+  float least = 0, edge = 80, widest = 0;
   std::function<void()> onContinue;
 };
 

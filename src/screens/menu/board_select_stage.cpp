@@ -58,12 +58,15 @@ void StageLevel::ShowSelection() { selecttion->SetActive(gameLevel == GameSetup:
 
 void PriorityEnemyDisplay::Describe(Fields& fields) {
   fields.Required("ren", ren);
+  fields.Optional("nameText", nameText);
   fields.Action("ShowInfo", this, &PriorityEnemyDisplay::ShowInfo);
 }
 
 void PriorityEnemyDisplay::Setup(const EnemyDatabase* enemy) {
   Owner().SetActive(enemy != nullptr);
-  if (enemy) ren->SetTemplate(enemy->preview);
+  if (!enemy) return;
+  ren->SetTemplate(enemy->preview);
+  if (nameText) nameText->SetText(enemy->enemyName);
 }
 
 void PriorityEnemyDisplay::ShowInfo() {

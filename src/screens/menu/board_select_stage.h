@@ -47,6 +47,7 @@ class PriorityEnemyDisplay : public Component {
 
  private:
   Handle<TemplatePreview> ren;
+  Handle<Text> nameText;  ///< Optional.
 };
 
 /// What the player sees of a stage before its battle, and where the difficulty is chosen.

@@ -5,6 +5,7 @@
 #include "combatants/enemies/enemy_data.h"
 #include "foundation/data/hero_database.h"
 #include "foundation/save/game_datas.h"
+#include "platform/ui/rect.h"
 #include "screens/boards/end_boards.h"
 #include "support/sound_log.h"
 #include "support/tower_test.h"
@@ -85,6 +86,27 @@ TEST_F(BattleFlowTest, ADefeatIsFinalAndPaysItsExperienceOnce) {
   EXPECT_GT(experience, 0);
   board.Quit();
   EXPECT_EQ(hero.Exp().current, experience);
+}
+
+TEST_F(BattleFlowTest, TheExperienceBoardIsOnlyAsWideAsItsHeroesNeed) {
+  BoardHeroExp& board = *Scene::Root().RequireInChildren<BoardHeroExp>();
+  const Rect& panel = *board.Owner().Find("Panel")->Get<Rect>();
+  const Rect& row = *board.Owner().Find("Heroes")->Get<Rect>();
+  std::vector<HeroExpGain> gains;
+  for (const HeroID id : {HeroID::swordsman, HeroID::dazude, HeroID::selene, HeroID::grimstone})
+    gains.push_back({&ResourcesData::Instance().GetHeroDatabase(id), 1, 0});
+
+  // Wide enough for the ribbon with one or two, and never wider than a board may be.
+  for (const auto& [heroes, least, most] : {std::tuple(1, 1000.f, 1000.f),
+                                            {2, 1000.f, 1000.f},
+                                            {3, 1001.f, 1499.f},
+                                            {4, 1400.f, 1500.f},
+                                            {1, 1000.f, 1000.f}}) {
+    board.Setup({gains.begin(), gains.begin() + heroes}, [] {});
+    EXPECT_GE(panel.size.x, least) << heroes;
+    EXPECT_LE(panel.size.x, most) << heroes;
+    EXPECT_LE(row.size.x, panel.size.x - 2 * 60) << heroes << " heroes touch the board's edge";
+  }
 }
 
 }  // namespace
