@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays every stage of a world with each branch of each of its tower kinds always taken, the one
 # against the other, and prints the table of docs/campaign.md. Takes the seeds, 1 and 2 unless
-# given. WAYS names the players and levels, "typical:normal full:nightmare" unless given; JOBS
+# given. WAYS names the players and levels, "typical:normal full:nightmare" unless given, and KINDS
+# the tower kinds, all eight unless given; JOBS
 # battles run at once, 4 unless given. The outcomes are kept in build/branches/, one file to a seed;
 # with --table first, it only prints the table of those that were kept.
 set -euo pipefail
@@ -33,18 +34,19 @@ for seed in "${seeds[@]}"; do
       if ((world == 1)); then kinds="archer guard wizard turret"; else kinds="lance wolf frost storm"; fi
       for stage in {1..20}; do
         for kind in $kinds; do
+          [[ " ${KINDS:-$kinds} " == *" $kind "* ]] || continue
           echo "$seed $way $world $stage $kind=1"
           echo "$seed $way $world $stage $kind=2"
         done
       done
     done
-  done | xargs -n 5 -P "$jobs" bash -c 'battle "$@"' battle >"build/branches/seed-$seed.txt"
+  done | xargs -n 5 -P "$jobs" bash -c 'battle "$@"' battle >"build/branches/seed-$seed${KINDS:+-${KINDS// /-}}.txt"
 done
 
 # On a stage, one branch is better than its twin when the twin loses it on a seed on which it wins,
 # or when it keeps at least two lives more on average over the seeds. A stage on which neither
 # branch was bought in any battle shows nothing, and is counted as not reached.
-for seed in "${seeds[@]}"; do cat "build/branches/seed-$seed.txt"; done | awk -v seeds="${#seeds[@]}" '
+for seed in "${seeds[@]}"; do cat "build/branches/seed-$seed${KINDS:+-${KINDS// /-}}.txt"; done | awk -v seeds="${#seeds[@]}" '
   { key = $1 SUBSEP $2 SUBSEP $4 SUBSEP $5
     if ($6 ~ /^[0-9]+$/) lives[key, $3] += $6; else lost[key, $3]++
     built[key] += $7; seen[key] = 1; ways[$1, $2] = 1; order[$1] = 1 }
