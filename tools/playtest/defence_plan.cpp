@@ -52,6 +52,14 @@ const TurretRobot_Data& Robot() {
   return *Template::Named("allies/robot").Prototype().Require<TurretRobot_Data>();
 }
 
+// The robot is worth its gold as the turret's second branch is at its first level, in the ratio
+// of their damage a second.
+float RobotStrength() {
+  const TurretRobot_Data& robot = Robot();
+  const TowerData& rival = *RecordOf(TowerID::turret).GetData(Tower_Data::kBranched, 2, 1);
+  return (robot.Damage() / robot.TimeAttack()) / (rival.damage / rival.timeAttack);
+}
+
 bool IsRobot(const Object& ally) {
   return ally.IsActiveInScene() && ally.Get<TurretRobot_Data>() != nullptr;
 }
@@ -125,9 +133,8 @@ float Threats::Blows() const {
 // - archer and lance: the first poisons or chills, and shoots hardest, for the big ones and bosses
 //   that outlive a hit; the second stuns or freezes, which holds up crowds.
 // - guard: the first is tougher, for hard hitters; the second hits harder, for crowds.
-// - wolf: the first freezes itself to heal, and outlasts hard hitters; the second is one great
-// wolf,
-//   for the big ones.
+// - wolf: the first freezes itself to heal, and holds out against crowds; the second is one
+//   great wolf, for the big ones.
 // - wizard and frost: the first puts decoys in the way of crowds; the second heals the troops and
 //   heroes who hold hard hitters.
 // - turret: the first walks off as a robot whose rockets pierce armour; the second rains
@@ -171,7 +178,8 @@ DefencePlan::DefencePlan(const TowerChoices& choices, const Threats& threats)
   robotCost += turret.GetData(Tower_Data::kBranched, 1, 1)->price;
   for (const Ally_Controller* ally : Scene::Root().AllInChildren<Ally_Controller>()) {
     if (IsRobot(ally->Owner()))
-      towers.push_back({ally->Position(), TowerID::turret, Robot().Range(), robotCost});
+      towers.push_back({ally->Position(), TowerID::turret, Robot().Range(),
+                        static_cast<int>(static_cast<float>(robotCost) * RobotStrength())});
   }
   for (const PathType type : {PathType::road, PathType::sea}) {
     for (const Lanes& lanes : Map::GetPaths()[static_cast<int>(type)]) {
@@ -255,14 +263,10 @@ float DefencePlan::FireAt(Vec3 point) const {
   return fire;
 }
 
-// The robot is worth its gold as the second branch's first level is, in the ratio of their
-// damage a second.
+// From the stand it will walk to, with the gold of the turret it was.
 DefencePlan::Tower DefencePlan::RobotFrom(const Tower& turret, int price) const {
-  const TurretRobot_Data& robot = Robot();
-  const TowerData& rival = *RecordOf(TowerID::turret).GetData(Tower_Data::kBranched, 2, 1);
-  const float strength = (robot.Damage() / robot.TimeAttack()) / (rival.damage / rival.timeAttack);
-  return {RobotStand(turret.position), TowerID::turret, robot.Range(),
-          static_cast<int>(static_cast<float>(turret.cost + price) * strength)};
+  return {RobotStand(turret.position), TowerID::turret, Robot().Range(),
+          static_cast<int>(static_cast<float>(turret.cost + price) * RobotStrength())};
 }
 
 // It may step just off its plot, or walk to a road. The roads that have the least cover count the
