@@ -69,6 +69,17 @@ TEST(BattleTest, APlayerWhoLeavesKindsOutAndKeepsToOneBranchBuildsNothingElse) {
   EXPECT_GT(battle["branches"], 0);
   for (const auto& [standing, count] : battle["standing"].items())
     EXPECT_THAT(standing, testing::AnyOf("archer", "wizard", "archer.2", "wizard.1"));
+  for (const auto& [branch, levels] : battle["branch_levels"].items())
+    EXPECT_THAT(branch, testing::AnyOf("archer.2", "wizard.1"));
+}
+
+// The robot leaves no tower behind, so only the branch bought tells of it; its plot takes another.
+TEST(BattleTest, APlayerWhoTakesTheTurretsFirstBranchSendsOutARobot) {
+  const json battle = Battle({"--world", "1", "--stage", "18", "--branch", "turret=1"});
+  SCOPED_TRACE(battle.dump());
+  EXPECT_EQ(battle["result"], "victory");
+  EXPECT_GE(battle["branch_levels"].value("turret.1", 0), 1);
+  EXPECT_FALSE(battle["standing"].contains("turret.1"));
 }
 
 TEST(BattleTest, AChoiceOfTowersThatNamesNoKindOrBranchIsRefused) {

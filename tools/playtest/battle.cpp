@@ -130,6 +130,9 @@ Report Battle(const Options& options, const BattleOptions& battle,
     std::vector<std::string> kinds;
     kinds.reserve(outcome.kinds.size());
     for (const TowerID kind : outcome.kinds) kinds.push_back(NameOf(kind));
+    Report taken = Report::object();
+    for (const auto& [branch, levels] : outcome.branchLevels)
+      taken[fmt::format("{}.{}", NameOf(branch.first), branch.second)] = levels;
     Report lost = Report::object();
     for (const auto [wave, lives] : outcome.livesLost) lost[std::to_string(wave)] = lives;
     report = {{"result", NameOf(outcome.result)},
@@ -143,6 +146,7 @@ Report Battle(const Options& options, const BattleOptions& battle,
               {"towers", outcome.towers},
               {"upgrades", outcome.upgrades},
               {"branches", outcome.branches},
+              {"branch_levels", taken},
               {"hero_moves", outcome.heroMoves},
               {"rally_moves", outcome.rallyMoves},
               {"skills", outcome.skills}};

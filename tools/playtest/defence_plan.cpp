@@ -1,16 +1,27 @@
 #include "playtest/defence_plan.h"
 
+#include <numbers>
+
 #include "battle/combat/find_target.h"
 #include "battle/map/map.h"
 #include "battle/movement/path.h"
 #include "battle/movement/path_movement.h"
 #include "battle/placement/tower_placement.h"
+#include "battle/waves/direct.h"
+#include "battle/waves/direct_manager.h"
+#include "combatants/allies/ally_controller.h"
+#include "combatants/allies/turret_robot.h"
 #include "combatants/bosses/boss_controller.h"
 #include "combatants/bosses/lightning_shield.h"
+#include "combatants/enemies/enemy_data.h"
+#include "combatants/enemies/enemy_take_damage.h"
 #include "combatants/towers/tower_data.h"
+#include "foundation/data/enemy_database.h"
 #include "foundation/data/resources_data.h"
 #include "foundation/data/tower_database.h"
 #include "foundation/save/game_setup.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 
 namespace tg {
 namespace {
@@ -36,13 +47,139 @@ const TowerDatabase& RecordOf(TowerID kind) {
   return ResourcesData::Instance().GetTowerDatabase(kind);
 }
 
+/// What the turret's first branch becomes.
+const TurretRobot_Data& Robot() {
+  return *Template::Named("allies/robot").Prototype().Require<TurretRobot_Data>();
+}
+
+// The robot is worth its gold as the turret's second branch is at its first level, in the ratio
+// of their damage a second.
+float RobotStrength() {
+  const TurretRobot_Data& robot = Robot();
+  const TowerData& rival = *RecordOf(TowerID::turret).GetData(Tower_Data::kBranched, 2, 1);
+  return (robot.Damage() / robot.TimeAttack()) / (rival.damage / rival.timeAttack);
+}
+
+bool IsRobot(const Object& ally) {
+  return ally.IsActiveInScene() && ally.Get<TurretRobot_Data>() != nullptr;
+}
+
+// Enemies of less health come in crowds, and those of more are the few that a wave is built
+// around. Blows are damage a second.
+constexpr float kSmall = 150, kBig = 450, kHardBlows = 12;
+
 }  // namespace
 
-DefencePlan::DefencePlan(const TowerChoices& choices) : choices(choices) {
+Threats::Traits Threats::Of(const Object& enemy) {
+  const EnemyData& record = enemy.Require<Enemy_Data>()->Record();
+  Traits traits{.flies = enemy.GetLayer() == LayerNamed("EnemyFly"),
+                .armoured = enemy.Get<Enemy18_TakeDamage>() != nullptr,
+                .boss = enemy.Get<Boss_Controller>() != nullptr,
+                .health = record.maxHp};
+  if (!traits.flies && record.timeAttack > 0) traits.blows = record.damage / record.timeAttack;
+  return traits;
+}
+
+void Threats::Sum::Add(const Traits& enemy, int count) {
+  const float health = enemy.health * static_cast<float>(count);
+  this->health += health;
+  if (enemy.flies) air += health;
+  if (enemy.armoured) armoured += health;
+  if (enemy.boss || enemy.health >= kBig) big += health;
+  if (enemy.health < kSmall) small += health;
+  bosses += enemy.boss ? count : 0;
+  if (enemy.blows > 0) {
+    fighters += static_cast<float>(count);
+    blows += enemy.blows * static_cast<float>(count);
+  }
+}
+
+void Threats::Look() {
+  for (const Enemy_Data* enemy : Scene::Root().AllInChildren<Enemy_Data>()) {
+    const Object& owner = enemy->Owner();
+    if (owner.IsActiveInScene() && met.emplace(&owner, owner.Activations()).second)
+      seen.Add(Of(owner), 1);
+  }
+  coming = {};
+  if (!DirectManager::IsAction()) return;
+  for (const Handle<Direct>& marker : DirectManager::Instance()->Markers()) {
+    if (!marker) continue;
+    for (const auto& [id, count] : marker->call.enemies) {
+      if (const EnemyDatabase* record = ResourcesData::Instance().GetEnemyDatabase(id))
+        coming.Add(Of(record->source->Prototype()), count);
+    }
+  }
+}
+
+Threats::Sum Threats::Total() const {
+  Sum total = seen;
+  total.health += coming.health;
+  total.air += coming.air;
+  total.armoured += coming.armoured;
+  total.big += coming.big;
+  total.small += coming.small;
+  total.fighters += coming.fighters;
+  total.blows += coming.blows;
+  total.bosses += coming.bosses;
+  return total;
+}
+
+float Threats::Blows() const {
+  const Sum total = Total();
+  return total.fighters > 0 ? total.blows / total.fighters : 0;
+}
+
+// What each branch is for:
+// - archer and lance: the first poisons or chills, and shoots hardest, for the big ones and bosses
+//   that outlive a hit; the second stuns or freezes, which holds up crowds.
+// - guard: the first is tougher, for hard hitters; the second hits harder, for crowds.
+// - wolf: the first freezes itself to heal, and holds out against crowds; the second is one
+//   great wolf, for the big ones.
+// - wizard and frost: the first puts decoys in the way of crowds; the second heals the troops and
+//   heroes who hold hard hitters.
+// - turret: the first walks off as a robot whose rockets pierce armour; the second rains
+//   meteorites on crowds.
+// - storm: the first rings itself with lightning, for crowds; the second sends great bolts at the
+//   big ones.
+int Threats::BranchFor(TowerID kind) const {
+  const bool big = Big() + Armour() > Crowds() || Bosses();
+  const bool hard = Blows() >= kHardBlows;
+  switch (kind) {
+    case TowerID::archer:
+    case TowerID::lance:
+      return big ? 1 : 2;
+    case TowerID::storm:
+    case TowerID::wolf:
+      return big ? 2 : 1;
+    case TowerID::guard:
+      return hard ? 1 : 2;
+    case TowerID::wizard:
+    case TowerID::frost:
+      return hard ? 2 : 1;
+    case TowerID::turret:
+      return Armour() > Air() && Armour() > Crowds() / 2 ? 1 : 2;
+    default:
+      return 1;
+  }
+}
+
+DefencePlan::DefencePlan(const TowerChoices& choices, const Threats& threats)
+    : choices(choices), threats(threats) {
   for (const auto& [name, placement] : Map::Instance()->allTowerPlacements) {
     if (!placement) continue;
     placements.push_back(placement);
     if (placement->data) towers.push_back(TowerOn(*placement));
+  }
+  // A robot covers the road as a turret does, from wherever it stands.
+  const TowerDatabase& turret = RecordOf(TowerID::turret);
+  int robotCost = 0;
+  for (int level = 1; level <= Tower_Data::kTopLevel; ++level)
+    robotCost += turret.GetData(level, 0, 0)->price;
+  robotCost += turret.GetData(Tower_Data::kBranched, 1, 1)->price;
+  for (const Ally_Controller* ally : Scene::Root().AllInChildren<Ally_Controller>()) {
+    if (IsRobot(ally->Owner()))
+      towers.push_back({ally->Position(), TowerID::turret, Robot().Range(),
+                        static_cast<int>(static_cast<float>(robotCost) * RobotStrength())});
   }
   for (const PathType type : {PathType::road, PathType::sea}) {
     for (const Lanes& lanes : Map::GetPaths()[static_cast<int>(type)]) {
@@ -94,11 +231,22 @@ std::optional<Purchase> DefencePlan::NextPurchase(
     if (!next) continue;
 
     const Tower before = standing ? TowerOn(*placement) : Tower{placement->Center(), kind, 0, 0};
-    const Tower after{before.position, kind, std::max(before.range, next->range),
-                      before.cost + next->price};
-    const float gain = Gain(before, after);
+    const bool robot = kind == TowerID::turret && branch == 1 && standing && standing->Branch == 0;
+    const Tower after = robot ? RobotFrom(before, next->price)
+                              : Tower{before.position, kind, std::max(before.range, next->range),
+                                      before.cost + next->price};
+    float gain = Gain(before, after);
+    int price = next->price;
+    // The robot leaves its placement free for a new tower, which is part of the bargain.
+    if (const TowerID newKind = robot ? KindFor(*placement) : TowerID::none;
+        newKind != TowerID::none) {
+      const TowerData& first = *RecordOf(newKind).GetData(1, 0, 0);
+      gain += Gain({before.position, newKind, 0, 0},
+                   {before.position, newKind, first.range, first.price});
+      price += first.price;
+    }
     // One of every kind comes before anything else.
-    const std::pair merit{kindMissing && CountOf(kind) == 0, gain / next->price};
+    const std::pair merit{kindMissing && CountOf(kind) == 0, gain / static_cast<float>(price)};
     if (gain <= 0 || merit <= bestMerit || !open(*placement)) continue;
     best = Purchase{placement, kind, branch, next->price};
     bestMerit = merit;
@@ -113,6 +261,40 @@ float DefencePlan::FireAt(Vec3 point) const {
       fire += tower.cost;
   }
   return fire;
+}
+
+// From the stand it will walk to, with the gold of the turret it was.
+DefencePlan::Tower DefencePlan::RobotFrom(const Tower& turret, int price) const {
+  return {RobotStand(turret.position), TowerID::turret, Robot().Range(),
+          static_cast<int>(static_cast<float>(turret.cost + price) * RobotStrength())};
+}
+
+// It may step just off its plot, or walk to a road. The roads that have the least cover count the
+// most, as for a purchase.
+Vec3 DefencePlan::RobotStand(Vec3 from) const {
+  constexpr float kStepOff = 1.3f;
+  constexpr int kSteps = 8;
+  std::vector<Vec3> stands;
+  for (int step = 0; step < kSteps; ++step) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
+    stands.push_back(from + kStepOff * Vec3(std::cos(angle), std::sin(angle), 0));
+  }
+  for (const Road& road : roads) {
+    if (road.onlyShots) continue;
+    std::ranges::copy_if(road.points, std::back_inserter(stands),
+                         [from](Vec3 point) { return glm::distance(from, point) <= kRobotStroll; });
+  }
+  const Tower nothing{from, TowerID::turret, 0, 0};
+  return std::ranges::max(stands, {}, [&](Vec3 stand) {
+    return Gain(nothing, {stand, TowerID::turret, Robot().Range(), 1});
+  });
+}
+
+bool DefencePlan::OnPlot(Vec3 point) const {
+  constexpr float kPlot = 0.5f;
+  return std::ranges::any_of(placements, [point](const TowerPlacement* placement) {
+    return glm::distance(placement->Center(), point) < kPlot;
+  });
 }
 
 std::optional<Vec3> DefencePlan::BestStand(Vec3 from, float range) const {
@@ -176,16 +358,15 @@ TowerID DefencePlan::KindFor(const TowerPlacement& placement) const {
   });
 }
 
-// The two branches take turns, unless the player always takes one of them for the kind.
+// The branch that answers the enemies known so far, unless the player always takes one of them for
+// the kind.
 int DefencePlan::BranchFor(const TowerPlacement& placement) const {
   if (!placement.data || placement.data->Level < Tower_Data::kTopLevel) return 0;
   if (placement.data->Branch > 0) return placement.data->Branch;
-  if (const auto chosen = choices.branch.find(placement.data->database->towerID);
-      chosen != choices.branch.end()) {
+  const TowerID kind = placement.data->database->towerID;
+  if (const auto chosen = choices.branch.find(kind); chosen != choices.branch.end())
     return chosen->second;
-  }
-  const auto branched = [](const TowerPlacement* p) { return p->data && p->data->Branch > 0; };
-  return 1 + std::ranges::count_if(placements, branched) % 2;
+  return threats.BranchFor(kind);
 }
 
 std::vector<TowerID> DefencePlan::KindsUsed() const {

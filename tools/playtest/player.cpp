@@ -118,6 +118,7 @@ void ReportStall() {
 Player::Outcome Player::PlayBattle() {
   if (!GamePlay_Controller::Instance()) Fail("there is no battle to play");
   outcome = {};
+  threats = {};
   started = false;
   const int firstFrame = driver.Frames();
   int lives = GamePlay_Data::Instance()->Health();
@@ -173,8 +174,9 @@ void Player::TakeTurn() {
   if (!started && !DirectManager::IsAction()) return;
 
   for (const auto* button : Scene::Root().AllInChildren<HeroUISkillElement>()) CastSkill(*button);
-  const bool bought = Buy(DefencePlan(choices));
-  const DefencePlan plan(choices);
+  threats.Look();
+  const bool bought = Buy(DefencePlan(choices, threats));
+  const DefencePlan plan(choices, threats);
   for (const auto* portrait : Scene::Root().AllInChildren<HeroUIElement>())
     LeadHero(portrait->Owner(), *portrait->Current(), plan);
   if (bought) return;
@@ -224,6 +226,7 @@ bool Player::Buy(const DefencePlan& plan) {
 
   outcome.kinds.insert(purchase->kind);
   ++(before == 0 ? outcome.towers : purchase->branch == 0 ? outcome.upgrades : outcome.branches);
+  if (purchase->branch != 0) ++outcome.branchLevels[{purchase->kind, purchase->branch}];
   return true;
 }
 
@@ -309,13 +312,11 @@ void Player::LeadSquads(const DefencePlan& plan) {
   }
 }
 
-// A robot steps off its plot, which then takes a new tower.
+// A robot steps off its plot, which then takes a new tower, onto the road that it reaches most of.
 void Player::LeadRobots(const DefencePlan& plan) {
-  constexpr float kStroll = 4;
   for (const Ally_Controller* ally : Scene::Root().AllInChildren<Ally_Controller>()) {
     if (!ally->Owner().IsActiveInScene() || ally->Owner().Name() != "robot") continue;
-    if (plan.BestStand(ally->posFlag, kNearEnough)) continue;
-    if (const auto stand = plan.BestStand(ally->posFlag, kStroll)) Order(ally->Owner(), *stand);
+    if (plan.OnPlot(ally->posFlag)) Order(ally->Owner(), plan.RobotStand(ally->posFlag));
   }
 }
 

@@ -33,6 +33,8 @@ class Player {
     double seconds = 0;
     std::set<TowerID> kinds;
     int towers = 0, upgrades = 0, branches = 0;
+    /// The levels of branches bought, by kind and branch.
+    std::map<std::pair<TowerID, int>, int> branchLevels;
     int heroMoves = 0, rallyMoves = 0, skills = 0;
     std::map<int, int> livesLost;  ///< By the wave on the counter when they went.
   };
@@ -71,6 +73,7 @@ class Player {
   Driver& driver;
   Style style;
   TowerChoices choices;
+  Threats threats;
   Outcome outcome;
   bool started = false;
 };
