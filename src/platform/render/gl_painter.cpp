@@ -1,6 +1,7 @@
 #include "platform/render/gl_painter.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <cstddef>
 #include <span>
 
@@ -65,6 +66,14 @@ std::vector<GLushort> QuadIndices() {
   return indices;
 }
 
+/// Hands back to the system the memory that has been freed. The allocator keeps what it is given
+/// back, and decoding a large picture for the graphics driver leaves it tens of megabytes.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 /// The box around four corners.
 Box BoundsOf(const std::array<Vec2, 4>& corners) {
   return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
@@ -118,7 +127,10 @@ GlPainter::GlPainter() : program(LinkProgram()) {
   glGenBuffers(1, &vertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
-  Scene::Unloaded().Add(this, [this] { textures.DropPassing(); });
+  Scene::Unloaded().Add(this, [this] {
+    textures.DropPassing();
+    trimDue = true;
+  });
 }
 
 void GlPainter::PointAttributesAt(size_t vertex) {
@@ -141,6 +153,8 @@ int GlPainter::DrawScene() {
   drawCalls = 0;
   DrawTargets();
   DrawScreen();
+  // The first frame of a scene decodes the pictures that it loads on their first use.
+  if (std::exchange(trimDue, false)) ReturnFreedMemory();
   return drawCalls;
 }
 

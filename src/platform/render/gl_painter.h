@@ -92,6 +92,7 @@ class GlPainter : public Painter, public Tracked {
   Box view;
   float pixelsPerUnit = 1;
   int drawCalls = 0;
+  bool trimDue = false;  ///< Since a scene went.
 };
 
 }  // namespace tg
