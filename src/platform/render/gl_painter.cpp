@@ -137,8 +137,8 @@ void GlPainter::PointAttributesAt(size_t vertex) {
   for (const GLuint attribute : {0, 1, 2}) {
     const size_t offset = vertex * sizeof(Vertex) + attribute * sizeof(glm::vec4);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    const auto* pointer = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
   }
 }
 
