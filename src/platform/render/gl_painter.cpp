@@ -129,6 +129,7 @@ GlPainter::GlPainter() : program(LinkProgram()) {
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   Scene::Unloaded().Add(this, [this] {
     textures.DropPassing();
+    pictures.clear();
     trimDue = true;
   });
 }
@@ -153,7 +154,6 @@ int GlPainter::DrawScene() {
   drawCalls = 0;
   DrawTargets();
   DrawScreen();
-  // The first frame of a scene decodes the pictures that it loads on their first use.
   if (std::exchange(trimDue, false)) ReturnFreedMemory();
   return drawCalls;
 }
@@ -250,6 +250,8 @@ void GlPainter::Flush() {
   size_t first = 0;
   for (Batch& batch : std::span(batches).first(used)) {
     const Kind& kind = batch.kind;
+    // A large picture is decoded on its first use, and the buffers of that are worth handing back.
+    if (kind.sheet && !kind.sheet->atlas && pictures.insert(kind.sheet).second) trimDue = true;
     textures.Bind({.sheet = kind.sheet, .texture = kind.texture});
     kind.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     kind.clip ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/gl_textures.h"
@@ -92,7 +93,8 @@ class GlPainter : public Painter, public Tracked {
   Box view;
   float pixelsPerUnit = 1;
   int drawCalls = 0;
-  bool trimDue = false;  ///< Since a scene went.
+  std::unordered_set<const Sheet*> pictures;  ///< The large ones that the scene has shown.
+  bool trimDue = false;                       ///< Since a scene went or a large picture was loaded.
 };
 
 }  // namespace tg
