@@ -1,6 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -50,6 +54,33 @@ TEST_F(BakeTest, PartsAreTrimmedAroundTheirJointsAndNineSlicesAreNot) {
   EXPECT_THAT(list, HasSubstr("sprite imp/head -60 -60 40 40 -12 -2 12 22 "));
   EXPECT_THAT(list, ContainsRegex("part imp leg 0 -?0\npart imp head 10 60\n"));
   EXPECT_THAT(list, ContainsRegex("sprite panel 0 -40 40 -?0 0 -40 40 -?0 [^\n]* 1 4 3 2\n"));
+}
+
+TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOff) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"towers/keep", "battle1"},   {"enemies/imp", "battle1"},
+      {"effects/puff", "battle1"},  {"hud/ring", "battle1"},
+      {"white", "battle1"},         {"scenery/oak", "field1"},
+      {"ui/panel", "interface1"},   {"icons/gold", "interface1"},
+      {"shop/chest", "interface1"}, {"hud/banner_victory", "interface1"},
+  };
+  for (const auto& [name, page] : cases) {
+    fs::create_directories((folder / "content/art" / name).parent_path());
+    Draw(name, "viewBox='0 0 8 8'", "<rect width='8' height='8'/>");
+  }
+  ASSERT_TRUE(Bake());
+
+  std::map<std::string, std::string> pages;
+  std::ifstream list(folder / "build/baked/sprites.txt");
+  std::string sheet;
+  for (std::string line; std::getline(list, line);) {
+    std::istringstream words(line);
+    std::string kind, name;
+    words >> kind >> name;
+    if (kind == "sheet") sheet = fs::path(name).stem();
+    if (kind == "sprite") pages[name] = sheet;
+  }
+  for (const auto& [name, page] : cases) EXPECT_EQ(pages[name], page) << name;
 }
 
 TEST_F(BakeTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsRemoved) {

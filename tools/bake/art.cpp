@@ -1,7 +1,10 @@
 #include "bake/art.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <map>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,6 +16,34 @@ namespace {
 
 /// A sprite with a longer side than this, in art units, gets a file of its own.
 constexpr float kLargeSide = 700;
+
+/// The atlases, each a set of pages, and the beginnings of the names that go on them; the first
+/// that matches. A battle is drawn from far to near, so whatever may stand in front of or behind a
+/// unit shares the `battle` pages, and the change from one page to another seldom breaks a batch.
+/// The interface draws in a view of its own, over the battle, and the menus' pictures keep off the
+/// battle's pages. All else, the scenery above all, is on the `field` pages.
+struct AtlasRule {
+  std::string_view atlas;
+  std::initializer_list<std::string_view> starts;
+};
+constexpr std::string_view kDefaultAtlas = "field";
+const AtlasRule kAtlasRules[] = {
+    {"interface",
+     {"ui/", "icons/", "title/", "boards/", "menu/", "portraits/", "story/", "equipment/", "shop/",
+      "farm/", "rewards/", "hud/banner_", "hud/hand"}},
+    {"battle",
+     {"towers/", "enemies/", "bosses/", "heroes/", "pets/", "allies/", "shots/", "effects/", "hud/",
+      "obstacles/", "items/", "white"}},
+};
+
+std::string_view AtlasOf(std::string_view name) {
+  for (const auto& [atlas, starts] : kAtlasRules) {
+    if (std::ranges::any_of(starts, [&](auto start) { return name.starts_with(start); })) {
+      return atlas;
+    }
+  }
+  return kDefaultAtlas;
+}
 
 std::vector<Cutout> CutOutAll(const Bakery& bakery) {
   const std::vector<fs::path> files = bakery.Sources("art", ".svg");
@@ -50,17 +81,16 @@ void BakeAtlas(Bakery& bakery, SpriteList& list, std::string_view group,
 
 void BakeArt(Bakery& bakery, SpriteList& list) {
   const std::vector<Cutout> cutouts = CutOutAll(bakery);
-  std::vector<const Cutout*> field, interface;
+  std::map<std::string_view, std::vector<const Cutout*>> atlases;
   for (const Cutout& cutout : cutouts) {
     const Vec2 size = cutout.measures.quad.Size();
     if (std::max(size.x, size.y) > kLargeSide) {
       BakeLarge(bakery, list, cutout);
     } else {
-      (IsInterfaceArt(cutout.drawing) ? interface : field).push_back(&cutout);
+      atlases[AtlasOf(cutout.Name())].push_back(&cutout);
     }
   }
-  BakeAtlas(bakery, list, "field", field);
-  BakeAtlas(bakery, list, "interface", interface);
+  for (const auto& [atlas, members] : atlases) BakeAtlas(bakery, list, atlas, members);
   for (const Cutout& cutout : cutouts) {
     if (!cutout.part.empty()) list.AddPart(cutout);
   }

@@ -59,7 +59,7 @@ std::string AtlasPage::Key() const {
   for (const auto& [cutout, corner] : entries) {
     layout += fmt::format("{} {} {}\n", cutout->key, corner.x, corner.y);
   }
-  return KeyOf({"atlas 1", layout});
+  return KeyOf({"atlas 2", layout});
 }
 
 Image AtlasPage::Compose() const {

@@ -1,7 +1,9 @@
 #include "platform/render/gl_painter.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <cstddef>
+#include <span>
 
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -64,6 +66,22 @@ std::vector<GLushort> QuadIndices() {
   return indices;
 }
 
+/// Hands back to the system the memory that has been freed. The allocator keeps what it is given
+/// back, and decoding a large picture for the graphics driver leaves it tens of megabytes.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+/// The box around four corners.
+Box BoundsOf(const std::array<Vec2, 4>& corners) {
+  return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+          glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
+Box Meet(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
 /// Only the maps' grounds are baked without transparency.
 bool IsOpaque(const Sprite& sprite) {
   return sprite.sheet && !sprite.sheet->atlas && sprite.sheet->file.native().ends_with(".jpg");
@@ -108,13 +126,21 @@ GlPainter::GlPainter() : program(LinkProgram()) {
                GL_STATIC_DRAW);
   glGenBuffers(1, &vertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  Scene::Unloaded().Add(this, [this] {
+    textures.DropPassing();
+    pictures.clear();
+    trimDue = true;
+  });
+}
+
+void GlPainter::PointAttributesAt(size_t vertex) {
   for (const GLuint attribute : {0, 1, 2}) {
-    glEnableVertexAttribArray(attribute);
+    const size_t offset = vertex * sizeof(Vertex) + attribute * sizeof(glm::vec4);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
-    const auto* offset = reinterpret_cast<const void*>(attribute * sizeof(glm::vec4));
-    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
+    const auto* pointer = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), pointer);
   }
-  Scene::Unloaded().Add(this, [this] { textures.DropPassing(); });
 }
 
 GlPainter::~GlPainter() {
@@ -128,6 +154,7 @@ int GlPainter::DrawScene() {
   drawCalls = 0;
   DrawTargets();
   DrawScreen();
+  if (std::exchange(trimDue, false)) ReturnFreedMemory();
   return drawCalls;
 }
 
@@ -160,6 +187,7 @@ void GlPainter::DrawScreen() {
 
 void GlPainter::DrawView(const Camera& camera) {
   view = camera.View();
+  cover.Clear(view);
   pixelsPerUnit = camera.Pixels().y / view.Size().y;
   drawing.Draw(camera, *this);
   Flush();
@@ -168,15 +196,12 @@ void GlPainter::DrawView(const Camera& camera) {
 void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
   std::array<Vec2, 4> corners;
   for (int i = 0; i < 4; ++i) corners[i] = state.transform * quad.points[i];
-  if (!IsVisible(corners)) return;
+  const Box bounds = BoundsOf(corners);
+  if (!IsVisible(bounds)) return;
 
   const float alpha = look.color.a * state.alpha;
   const bool opaque = alpha >= 1 && IsOpaque(source);
-  if (source.sheet != batch.source.sheet || source.texture != batch.source.texture ||
-      state.clip != batch.clip || opaque != batch.opaque || vertices.size() == kMostQuads * 4) {
-    Flush();
-    batch = {{.sheet = source.sheet, .texture = source.texture}, state.clip, opaque};
-  }
+  std::vector<Vertex>& batch = BatchFor({source.sheet, source.texture, state.clip, opaque}, bounds);
 
   const Vec2 toDevice = 2.f / view.Size(), centre = view.Center();
   const glm::vec4 dark(Vec3(look.dark.r, look.dark.g, look.dark.b) * alpha, look.grey);
@@ -185,36 +210,92 @@ void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
     const float cover = alpha * quad.colors[i].a;
     const glm::vec4 light(Vec3(tint.r, tint.g, tint.b) * (look.brightness * cover),
                           look.additive ? 0 : cover);
-    vertices.push_back({(corners[i] - centre) * toDevice, quad.uvs[i], light, dark});
+    batch.push_back({(corners[i] - centre) * toDevice, quad.uvs[i], light, dark});
   }
 }
 
 bool GlPainter::Sees(const Box& box) const {
   const Affine& place = state.transform;
-  return IsVisible({place * box.min, place * Vec2(box.max.x, box.min.y), place * box.max,
-                    place * Vec2(box.min.x, box.max.y)});
+  return IsVisible(BoundsOf({place * box.min, place * Vec2(box.max.x, box.min.y), place * box.max,
+                             place * Vec2(box.min.x, box.max.y)}));
 }
 
-bool GlPainter::IsVisible(const std::array<Vec2, 4>& corners) const {
-  const Box bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
-                   glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+bool GlPainter::IsVisible(const Box& bounds) const {
   return bounds.Overlaps(view) && (!state.clip || bounds.Overlaps(*state.clip));
 }
 
-void GlPainter::Flush() {
-  if (vertices.empty()) return;
-  textures.Bind(batch.source);
-  batch.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-  batch.clip ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
-  if (batch.clip) {
-    const glm::ivec2 from = glm::round((batch.clip->min - view.min) * PixelsPerUnit());
-    const glm::ivec2 size = glm::max(glm::round(batch.clip->Size() * PixelsPerUnit()), Vec2(0));
-    glScissor(from.x, from.y, size.x, size.y);
+std::vector<GlPainter::Vertex>& GlPainter::BatchFor(const Kind& kind, const Box& bounds) {
+  const Box drawn = kind.clip ? Meet(bounds, *kind.clip) : bounds;
+  const Cover::Cells cells = cover.CellsOf(drawn);
+  const int under = cover.Latest(cells);
+  int chosen = static_cast<int>(used) - 1;
+  while (chosen > under && batches[chosen].kind != kind) --chosen;
+  if (chosen < 0 || batches[chosen].kind != kind ||
+      batches[chosen].vertices.size() == kMostQuads * 4) {
+    if (used == batches.size()) batches.emplace_back();
+    batches[used].kind = kind;
+    chosen = static_cast<int>(used++);
   }
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
-  vertices.clear();
-  ++drawCalls;
+  cover.Mark(cells, chosen);
+  return batches[chosen].vertices;
+}
+
+void GlPainter::Flush() {
+  joined.clear();
+  for (size_t i = 0; i < used; ++i)
+    joined.insert(joined.end(), batches[i].vertices.begin(), batches[i].vertices.end());
+  if (joined.empty()) return;
+  glBufferData(GL_ARRAY_BUFFER, joined.size() * sizeof(Vertex), joined.data(), GL_STREAM_DRAW);
+
+  size_t first = 0;
+  for (Batch& batch : std::span(batches).first(used)) {
+    const Kind& kind = batch.kind;
+    // A large picture is decoded on its first use, and the buffers of that are worth handing back.
+    if (kind.sheet && !kind.sheet->atlas && pictures.insert(kind.sheet).second) trimDue = true;
+    textures.Bind({.sheet = kind.sheet, .texture = kind.texture});
+    kind.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    kind.clip ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    if (kind.clip) {
+      const glm::ivec2 from = glm::round((kind.clip->min - view.min) * PixelsPerUnit());
+      const glm::ivec2 size = glm::max(glm::round(kind.clip->Size() * PixelsPerUnit()), Vec2(0));
+      glScissor(from.x, from.y, size.x, size.y);
+    }
+    PointAttributesAt(first);
+    glDrawElements(GL_TRIANGLES, batch.vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+    first += batch.vertices.size();
+    batch.vertices.clear();
+    ++drawCalls;
+  }
+  used = 0;
+}
+
+void GlPainter::Cover::Clear(const Box& box) {
+  view = box;
+  latest.assign(size_t(kCells.x) * kCells.y, -1);
+}
+
+GlPainter::Cover::Cells GlPainter::Cover::CellsOf(const Box& box) const {
+  const Vec2 scale = Vec2(kCells) / view.Size();
+  const glm::ivec2 last = kCells - 1;
+  return {glm::clamp(glm::ivec2(glm::floor((box.min - view.min) * scale)), glm::ivec2(0), last),
+          glm::clamp(glm::ivec2(glm::floor((box.max - view.min) * scale)), glm::ivec2(0), last)};
+}
+
+int GlPainter::Cover::Latest(const Cells& cells) const {
+  int found = -1;
+  for (int y = cells.min.y; y <= cells.max.y; ++y) {
+    for (int x = cells.min.x; x <= cells.max.x; ++x) {
+      found = std::max(found, latest[size_t(y) * kCells.x + x]);
+    }
+  }
+  return found;
+}
+
+void GlPainter::Cover::Mark(const Cells& cells, int batch) {
+  for (int y = cells.min.y; y <= cells.max.y; ++y) {
+    std::fill_n(latest.begin() + size_t(y) * kCells.x + cells.min.x, cells.max.x - cells.min.x + 1,
+                batch);
+  }
 }
 
 }  // namespace tg

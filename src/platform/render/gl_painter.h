@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/gl_textures.h"
@@ -7,8 +8,11 @@
 
 namespace tg {
 
-/// Draws the scene with OpenGL ES 3 and one shader. Quads are batched until the texture or the clip
-/// changes. It needs a current context for as long as it lives.
+/// Draws the scene with OpenGL ES 3 and one shader. A view's quads are gathered into batches, one
+/// draw call each, that share a texture, a clip and whether they blend. A quad joins the latest
+/// batch of its kind unless something drawn after that batch lies under it, so the picture is the
+/// one that drawing each quad in turn would give. It needs a current context for as long as it
+/// lives.
 class GlPainter : public Painter, public Tracked {
  public:
   GlPainter();
@@ -32,26 +36,67 @@ class GlPainter : public Painter, public Tracked {
     glm::vec4 dark;   ///< What black becomes, and the share of grey.
   };
 
-  struct Batch {
-    Sprite source;  ///< Only its sheet or texture counts.
+  /// What quads must share to be drawn by one call.
+  struct Kind {
+    const Sheet* sheet = nullptr;
+    const Texture* texture = nullptr;
     std::optional<Box> clip;
     bool opaque = false;
+    bool operator==(const Kind&) const = default;
+  };
+
+  struct Batch {
+    Kind kind;
+    std::vector<Vertex> vertices;
+  };
+
+  /// For each cell of a grid over the view, the last batch that drew in it.
+  class Cover {
+   public:
+    /// A block of cells, both corners within it.
+    struct Cells {
+      glm::ivec2 min, max;
+    };
+
+    /// Starts on a view, a box of the world, with nothing drawn.
+    void Clear(const Box& box);
+    /// The cells that a box of the world touches, as far as they lie in the view.
+    Cells CellsOf(const Box& box) const;
+    /// The last batch that drew in any of them, or -1.
+    int Latest(const Cells& cells) const;
+    /// Records that a batch, the last in all of them, draws there.
+    void Mark(const Cells& cells, int batch);
+
+   private:
+    /// Cells of about 20 pixels at 1280x720: small enough to tell most neighbours apart.
+    static constexpr glm::ivec2 kCells{64, 36};
+
+    Box view;
+    std::vector<int> latest;
   };
 
   void DrawTargets();
   void DrawScreen();
   void DrawView(const Camera& camera);
-  bool IsVisible(const std::array<Vec2, 4>& corners) const;
+  bool IsVisible(const Box& bounds) const;
+  /// The vertices of the batch that a quad of this kind, over a box of the world, joins.
+  std::vector<Vertex>& BatchFor(const Kind& kind, const Box& bounds);
+  /// Draws the view's batches in their order.
   void Flush();
+  void PointAttributesAt(size_t vertex);
 
   GlTextures textures;
   SceneDrawing drawing;
   unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-  std::vector<Vertex> vertices;
-  Batch batch;
+  std::vector<Batch> batches;  ///< Of the view being drawn; those past `used` are kept for reuse.
+  size_t used = 0;
+  Cover cover;
+  std::vector<Vertex> joined;
   Box view;
   float pixelsPerUnit = 1;
   int drawCalls = 0;
+  std::unordered_set<const Sheet*> pictures;  ///< The large ones that the scene has shown.
+  bool trimDue = false;                       ///< Since a scene went or a large picture was loaded.
 };
 
 }  // namespace tg

@@ -120,6 +120,29 @@ TEST_F(DrawingTest, OnlyAnotherTextureInViewOrAFullBufferBreaksABatch) {
   EXPECT_THAT(ColorAt(), IsColor(0x00ff00));
 }
 
+TEST_F(DrawingTest, AQuadJoinsAnEarlierBatchOfItsKindUnlessWhatCameBetweenLiesUnderIt) {
+  Texture blue({1, 1});
+  Fill(blue, 0, 0x0000ff);
+  const Sprite sprite = blue.ToSprite();
+  Square("ff0000", {-3, 0, 0});
+  Square("ffffff").sprite = &sprite;
+  SpriteRenderer& green = Square("00ff00", {3, 0, 0});
+  Square("ffff00", {0, 3, 0});
+  EXPECT_EQ(window.Draw(), 2);
+  for (const auto& [place, color] :
+       {std::pair(Vec2(-3, 0), 0xff0000), {Vec2(0), 0x0000ff}, {Vec2(3, 0), 0x00ff00}}) {
+    EXPECT_THAT(ColorAt(place), IsColor(color));
+  }
+
+  // Over the blue square, green must come after it, and yellow, which follows, after green.
+  green.Owner().SetPosition(Vec2(1.5f, 0));
+  Square("ffff00", {3, 0, 0});
+  EXPECT_EQ(window.Draw(), 3);
+  EXPECT_THAT(ColorAt({0.8f, 0}), IsColor(0x00ff00));
+  EXPECT_THAT(ColorAt({2.8f, 0}), IsColor(0xffff00));
+  EXPECT_THAT(ColorAt({-0.8f, 0}), IsColor(0x0000ff));
+}
+
 TEST_F(DrawingTest, ATextureShowsUprightFollowsItsChangesAndRolls) {
   Texture texture({1, 8});
   for (int row = 0; row < 8; ++row) Fill(texture, row, row < 4 ? 0xff0000 : 0x0000ff);
