@@ -10,7 +10,6 @@
 #include "foundation/time/time_game.h"
 #include "foundation/time/time_online.h"
 #include "foundation/web/downloader.h"
-#include "platform/assets/sprite.h"
 #include "platform/scene/scene.h"
 #include "services/ads/tessaly_ads.h"
 #include "services/backup/corvane_database_manager.h"
@@ -36,8 +35,6 @@ void StartUp(const std::string& firstScene) {
   CorvaneDatabaseManager::Init();
   GameInit::Init();
   SavePrefsKeyRecovery::Init();
-  // The menu follows the title, and its pictures of the worlds are large.
-  for (const Sheet* sheet : PicturesIn("menu/")) Warm(*sheet);
 }
 
 }  // namespace tg

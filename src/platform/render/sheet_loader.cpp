@@ -1,6 +1,8 @@
 #include "platform/render/sheet_loader.h"
 
 #include <SDL2/SDL_image.h>
+#include <malloc.h>
+
 #include <cstring>
 
 #include "platform/base/error.h"
@@ -8,6 +10,18 @@
 
 namespace tg {
 namespace {
+
+// A sheet's pixels, and each of its smaller copies, are megabytes that live only until the driver
+// has them. Each such block is given a mapping of its own, which goes back to the system as soon as
+// it is freed; left to itself the allocator keeps them in the pools of the threads that decoded
+// them, well over a hundred megabytes in all.
+constexpr int kOwnMappingFrom = 1 << 20;
+
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
 
 uint32_t MeanOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   uint32_t mean = 0;
@@ -57,6 +71,7 @@ void SheetPixels::AddSmallerCopies(int count) {
 }
 
 SheetLoader::SheetLoader(int workers, int smallerCopies) : smallerCopies(smallerCopies) {
+  MapLargeBlocksApart();
   for (int i = 0; i < workers; ++i) this->workers.emplace_back([this] { Work(); });
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_setup.h"
 #include "foundation/ui/loading_manager.h"
+#include "platform/assets/sprite.h"
 #include "platform/base/paths.h"
 #include "platform/ui/text.h"
 
@@ -16,7 +17,12 @@ void GameStart_Controller::Describe(Fields& fields) {
 void GameStart_Controller::OnStart() { AudioManager::PlayMusicStatic("sound_track_start"); }
 
 void GameStart_Controller::Continue() {
-  if (GameDatas::GetStageCurrent(1) != 1) return LoadingManager::LoadScene(SceneName::Menu);
+  if (GameDatas::GetStageCurrent(1) != 1) {
+    // The menu's pictures of the worlds are large: they are decoded while the curtain closes, and
+    // not held while the title shows.
+    for (const Sheet* sheet : PicturesIn("menu/")) Warm(*sheet);
+    return LoadingManager::LoadScene(SceneName::Menu);
+  }
   GameSetup::SetGameLevel(GameLevel::normal);
   GameSetup::SetStageSelected(1);
   LoadingManager::LoadScene(SceneName::Play);
