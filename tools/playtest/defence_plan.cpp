@@ -379,8 +379,8 @@ const TowerData* DefencePlan::NextOn(const TowerPlacement& placement, TowerID ki
   return RecordOf(kind).GetData(Tower_Data::kBranched, branch, standing->LevelBranch + 1);
 }
 
-// The dearest tower of the kind, which is the one that was rushed so far. The turret is at its top
-// once its robot walks.
+// The dearest tower of the kind, which is the one rushed so far, until it takes its branch. The
+// turret has taken its first once its robot walks.
 const TowerPlacement* DefencePlan::Rushed() const {
   const TowerID kind = choices.rush;
   if (kind == TowerID::none || (kind == TowerID::turret && robots > 0)) return nullptr;
@@ -390,7 +390,7 @@ const TowerPlacement* DefencePlan::Rushed() const {
     if (!tower || tower->database->towerID != kind) continue;
     if (!rushed || tower->Cost() > rushed->data->Cost()) rushed = placement;
   }
-  return rushed && NextOn(*rushed, kind, BranchFor(*rushed)) ? rushed : nullptr;
+  return rushed && rushed->data->Branch == 0 ? rushed : nullptr;
 }
 
 std::vector<TowerID> DefencePlan::KindsUsed() const {

@@ -23,8 +23,8 @@ struct Purchase {
 };
 
 /// What a player has made up his mind about before the battle: kinds he leaves out, the branch he
-/// always takes for a kind, and a kind of which he brings one tower to the top of its branch as
-/// soon as he has one of every kind. Unless told, he builds every kind, spreads his gold by the
+/// always takes for a kind, and a kind of which he brings one tower to its top and into its branch
+/// as soon as he has one of every kind. Unless told, he builds every kind, spreads his gold by the
 /// cover it buys, and picks each tower's branch by what the battle sends (`Threats`).
 struct TowerChoices {
   std::set<TowerID> without;
@@ -125,7 +125,7 @@ class DefencePlan {
   int BranchFor(const TowerPlacement& placement) const;
   /// What a placement takes next, if anything.
   const TowerData* NextOn(const TowerPlacement& placement, TowerID kind, int branch) const;
-  /// The tower of the rushed kind that all gold goes to, until it is at its top.
+  /// The tower of the rushed kind that all gold goes to, until it has taken its branch.
   const TowerPlacement* Rushed() const;
 
   /// The kinds of the battle that the player builds.

@@ -48,7 +48,7 @@ int Main(int argc, char** argv) {
       ->delimiter(',');
   battle->add_option("--branch", fight.branch, "The branch always taken for a kind, as archer=2");
   battle->add_option("--rush", fight.rush,
-                     "A kind of which one tower is brought to the top of its branch first");
+                     "A kind of which one tower is brought to its branch first");
   battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
   battle->add_option("--speed", fight.speed, "1, 1.5 or 2, as the speed button sets it");
   battle->add_flag("--draw", fight.draw, "Draws every frame, and times the whole frames");
