@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays every stage of a world with each branch of each of its tower kinds always taken, the one
-# against the other, and prints the table of docs/campaign.md. Takes the seeds, 1 and 2 unless
-# given. WAYS names the players and levels, "typical:normal full:nightmare" unless given, and KINDS
+# against the other, by a player who rushes one tower of that kind to its top and into its branch as
+# soon as he has one of every kind, and prints the table of docs/campaign.md. Takes the seeds, 1 and 2 unless
+# given. WAYS names the players and levels, "typical:normal typical:hell" unless given, and KINDS
 # the tower kinds, all eight unless given; JOBS
 # battles run at once, 4 unless given. The outcomes are kept in build/branches/, one file to a seed;
 # with --table first, it only prints the table of those that were kept.
@@ -11,7 +12,7 @@ play=1
 if [[ ${1:-} == --table ]]; then play=0; shift; fi
 if (($#)); then seeds=("$@"); else seeds=(1 2); fi
 jobs=${JOBS:-4}
-export ways=${WAYS:-typical:normal full:nightmare}
+export ways=${WAYS:-typical:normal typical:hell}
 mkdir -p build/branches
 
 # SEED PROGRESS:LEVEL WORLD STAGE KIND=BRANCH: one line, "PROGRESS:LEVEL KIND BRANCH WORLD STAGE
@@ -20,7 +21,7 @@ mkdir -p build/branches
 battle() {
   local seed=$1 way=$2 world=$3 stage=$4 choice=$5 line outcome built
   line=$(build/release/playtest battle --seed "$seed" --world "$world" --stage "$stage" \
-    --progress "${way%:*}" --level "${way#*:}" --branch "$choice" 2>/dev/null | tail -n 1)
+    --progress "${way%:*}" --level "${way#*:}" --branch "$choice" --rush "${choice%=*}" 2>/dev/null | tail -n 1)
   outcome=$(sed -E 's/.*"result":"victory".*"lives":([0-9]+).*/\1/; s/.*"result":"([a-z]+)".*/\1/' <<<"$line")
   built=$(grep -oE '"branch_levels":\{[^}]*\}' <<<"$line" | grep -oE "\"${choice/=/.}\":[0-9]+" | cut -d: -f2 || true)
   echo "$way ${choice%=*} ${choice#*=} $world $stage $outcome ${built:-0}"
@@ -55,7 +56,7 @@ for seed in "${seeds[@]}"; do cat "build/branches/seed-$seed${KINDS:+-${KINDS// 
     print "| player, level | kind | lost with 1, 2 | lives with 1, 2 | not reached | 1 better on | 2 better on |"
     print "|---|---|---|---|---|---|---|"
     nk = split("archer guard wizard turret lance wolf frost storm", kinds, " ")
-    nw = split(ENVIRON["ways"] != "" ? ENVIRON["ways"] : "typical:normal full:nightmare", wayList, " ")
+    nw = split(ENVIRON["ways"], wayList, " ")
     for (i = 1; i <= nw; ++i) for (k = 1; k <= nk; ++k) {
       way = wayList[i]; kind = kinds[k]
       if (!((way, kind) in ways)) continue

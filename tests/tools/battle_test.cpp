@@ -82,8 +82,19 @@ TEST(BattleTest, APlayerWhoTakesTheTurretsFirstBranchSendsOutARobot) {
   EXPECT_FALSE(battle["standing"].contains("turret.1"));
 }
 
+// A kind that the ordinary player seldom brings to its top.
+TEST(BattleTest, APlayerWhoRushesAKindBringsOneOfItsTowersIntoItsBranch) {
+  const json battle =
+      Battle({"--world", "1", "--stage", "8", "--branch", "guard=2", "--rush", "guard"});
+  SCOPED_TRACE(battle.dump());
+  EXPECT_GE(battle["branch_levels"].value("guard.2", 0), 1);
+  EXPECT_GE(battle["standing"].value("guard.2", 0), 1);
+  EXPECT_FALSE(battle["branch_levels"].contains("guard.1"));
+}
+
 TEST(BattleTest, AChoiceOfTowersThatNamesNoKindOrBranchIsRefused) {
   const std::vector<std::pair<std::string, std::string>> choices{{"--without", "dragon"},
+                                                                 {"--rush", "dragon"},
                                                                  {"--branch", "archer=3"},
                                                                  {"--branch", "archer"},
                                                                  {"--branch", "dragon=1"}};

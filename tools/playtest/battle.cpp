@@ -45,6 +45,7 @@ TowerChoices ChoicesOf(const BattleOptions& battle) {
       Fail("--branch takes a tower kind and its branch, as archer=2, not \"{}\"", pair);
     choices.branch[Named<TowerID>(pair.substr(0, equals))] = branch == "1" ? 1 : 2;
   }
+  if (!battle.rush.empty()) choices.rush = Named<TowerID>(battle.rush);
   return choices;
 }
 

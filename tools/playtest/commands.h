@@ -31,6 +31,7 @@ struct BattleOptions {
   std::string level = "normal", player = "skilled", progress = "typical";
   std::vector<std::string> without;  ///< Tower kinds that the player never builds.
   std::vector<std::string> branch;   ///< As "archer=2": the branch always taken for a kind.
+  std::string rush;                  ///< A kind of which one tower is brought to its branch first.
   float speed = 1;                   ///< Chosen with the battle's speed button.
   bool draw = false;                 ///< Draws and times every frame.
   int battles = 1;                   ///< Of the same stage, one after another in one run.

@@ -1,6 +1,7 @@
 #include "playtest/defence_plan.h"
 
 #include <numbers>
+#include <tuple>
 
 #include "battle/combat/find_target.h"
 #include "battle/map/map.h"
@@ -177,9 +178,10 @@ DefencePlan::DefencePlan(const TowerChoices& choices, const Threats& threats)
     robotCost += turret.GetData(level, 0, 0)->price;
   robotCost += turret.GetData(Tower_Data::kBranched, 1, 1)->price;
   for (const Ally_Controller* ally : Scene::Root().AllInChildren<Ally_Controller>()) {
-    if (IsRobot(ally->Owner()))
-      towers.push_back({ally->Position(), TowerID::turret, Robot().Range(),
-                        static_cast<int>(static_cast<float>(robotCost) * RobotStrength())});
+    if (!IsRobot(ally->Owner())) continue;
+    ++robots;
+    towers.push_back({ally->Position(), TowerID::turret, Robot().Range(),
+                      static_cast<int>(static_cast<float>(robotCost) * RobotStrength())});
   }
   for (const PathType type : {PathType::road, PathType::sea}) {
     for (const Lanes& lanes : Map::GetPaths()[static_cast<int>(type)]) {
@@ -216,18 +218,16 @@ std::optional<Purchase> DefencePlan::NextPurchase(
     const std::function<bool(TowerPlacement&)>& open) const {
   const bool kindMissing =
       std::ranges::any_of(KindsUsed(), [this](TowerID kind) { return CountOf(kind) == 0; });
+  const TowerPlacement* rushed = Rushed();
   std::optional<Purchase> best;
-  std::pair<bool, float> bestMerit{false, 0};
+  std::tuple<bool, bool, float> bestMerit{false, false, 0};
   for (TowerPlacement* placement : placements) {
     const Tower_Data* standing = placement->data;
     const TowerID kind = standing ? standing->database->towerID : KindFor(*placement);
     // A kind left out is not raised either, where the map puts one up.
     if (kind == TowerID::none || choices.without.contains(kind)) continue;
     const int branch = BranchFor(*placement);
-    const TowerData* next =
-        !standing ? RecordOf(kind).GetData(1, 0, 0)
-        : branch  ? RecordOf(kind).GetData(Tower_Data::kBranched, branch, standing->LevelBranch + 1)
-                  : RecordOf(kind).GetData(standing->Level + 1, 0, 0);
+    const TowerData* next = NextOn(*placement, kind, branch);
     if (!next) continue;
 
     const Tower before = standing ? TowerOn(*placement) : Tower{placement->Center(), kind, 0, 0};
@@ -245,9 +245,11 @@ std::optional<Purchase> DefencePlan::NextPurchase(
                    {before.position, newKind, first.range, first.price});
       price += first.price;
     }
-    // One of every kind comes before anything else.
-    const std::pair merit{kindMissing && CountOf(kind) == 0, gain / static_cast<float>(price)};
-    if (gain <= 0 || merit <= bestMerit || !open(*placement)) continue;
+    // One of every kind comes before anything else, and then the rushed tower.
+    const bool rushing = placement == rushed;
+    const std::tuple merit{kindMissing && CountOf(kind) == 0, rushing,
+                           gain / static_cast<float>(price)};
+    if ((gain <= 0 && !rushing) || merit <= bestMerit || !open(*placement)) continue;
     best = Purchase{placement, kind, branch, next->price};
     bestMerit = merit;
   }
@@ -367,6 +369,28 @@ int DefencePlan::BranchFor(const TowerPlacement& placement) const {
   if (const auto chosen = choices.branch.find(kind); chosen != choices.branch.end())
     return chosen->second;
   return threats.BranchFor(kind);
+}
+
+const TowerData* DefencePlan::NextOn(const TowerPlacement& placement, TowerID kind,
+                                     int branch) const {
+  const Tower_Data* standing = placement.data;
+  if (!standing) return RecordOf(kind).GetData(1, 0, 0);
+  if (branch == 0) return RecordOf(kind).GetData(standing->Level + 1, 0, 0);
+  return RecordOf(kind).GetData(Tower_Data::kBranched, branch, standing->LevelBranch + 1);
+}
+
+// The dearest tower of the kind, which is the one rushed so far, until it takes its branch. The
+// turret has taken its first once its robot walks.
+const TowerPlacement* DefencePlan::Rushed() const {
+  const TowerID kind = choices.rush;
+  if (kind == TowerID::none || (kind == TowerID::turret && robots > 0)) return nullptr;
+  const TowerPlacement* rushed = nullptr;
+  for (const TowerPlacement* placement : placements) {
+    const Tower_Data* tower = placement->data;
+    if (!tower || tower->database->towerID != kind) continue;
+    if (!rushed || tower->Cost() > rushed->data->Cost()) rushed = placement;
+  }
+  return rushed && rushed->data->Branch == 0 ? rushed : nullptr;
 }
 
 std::vector<TowerID> DefencePlan::KindsUsed() const {

@@ -12,6 +12,7 @@
 namespace tg {
 
 class TowerPlacement;
+struct TowerData;
 
 /// A new tower, or the next level of one that stands.
 struct Purchase {
@@ -21,12 +22,14 @@ struct Purchase {
   int price = 0;
 };
 
-/// What a player has made up his mind about before the battle: kinds he leaves out, and the
-/// branch he always takes for a kind. Unless told, he builds every kind and picks each tower's
-/// branch by what the battle sends (`Threats`).
+/// What a player has made up his mind about before the battle: kinds he leaves out, the branch he
+/// always takes for a kind, and a kind of which he brings one tower to its top and into its branch
+/// as soon as he has one of every kind. Unless told, he builds every kind, spreads his gold by the
+/// cover it buys, and picks each tower's branch by what the battle sends (`Threats`).
 struct TowerChoices {
   std::set<TowerID> without;
   std::map<TowerID, int> branch;  ///< 1 or 2.
+  TowerID rush = TowerID::none;
 };
 
 /// What a player knows of the enemies that a battle sends: every one he has seen on the field, and
@@ -120,6 +123,10 @@ class DefencePlan {
   int CountOf(TowerID kind) const;
   TowerID KindFor(const TowerPlacement& placement) const;
   int BranchFor(const TowerPlacement& placement) const;
+  /// What a placement takes next, if anything.
+  const TowerData* NextOn(const TowerPlacement& placement, TowerID kind, int branch) const;
+  /// The tower of the rushed kind that all gold goes to, until it has taken its branch.
+  const TowerPlacement* Rushed() const;
 
   /// The kinds of the battle that the player builds.
   std::vector<TowerID> KindsUsed() const;
@@ -131,6 +138,7 @@ class DefencePlan {
   Threats threats;
   std::vector<TowerPlacement*> placements;
   std::vector<Tower> towers;
+  int robots = 0;
   std::vector<Road> roads;
 };
 

@@ -47,6 +47,8 @@ int Main(int argc, char** argv) {
   battle->add_option("--without", fight.without, "Tower kinds never built, as lance,frost")
       ->delimiter(',');
   battle->add_option("--branch", fight.branch, "The branch always taken for a kind, as archer=2");
+  battle->add_option("--rush", fight.rush,
+                     "A kind of which one tower is brought to its branch first");
   battle->add_option("--shots", folder, "The folder for a picture every 15 seconds");
   battle->add_option("--speed", fight.speed, "1, 1.5 or 2, as the speed button sets it");
   battle->add_flag("--draw", fight.draw, "Draws every frame, and times the whole frames");
