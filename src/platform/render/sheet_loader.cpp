@@ -1,6 +1,7 @@
 #include "platform/render/sheet_loader.h"
 
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_thread.h>
 #include <malloc.h>
 
 #include <cstring>
@@ -126,7 +127,7 @@ void SheetLoader::Work() {
   std::unique_lock lock(mutex);
   while (true) {
     wanted.wait(lock, [this] { return stopping || !queue.empty(); });
-    if (stopping) return;
+    if (stopping) break;
     const Sheet& sheet = *queue.front();
     queue.pop_front();
     lock.unlock();
@@ -140,6 +141,10 @@ void SheetLoader::Work() {
       entry.error = fmt::format("{} is missing or can't be read", sheet.file.string());
     decoded.notify_all();
   }
+  // What the picture library noted for this thread, such as why a file could not be read, is
+  // freed with it.
+  lock.unlock();
+  SDL_TLSCleanup();
 }
 
 }  // namespace tg
