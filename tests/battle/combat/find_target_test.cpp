@@ -13,10 +13,10 @@ class FindTargetTest : public GameTest {
  protected:
   FindTargetTest() {
     for (int i = 0; i < 90; ++i) {
-      Spawn(
-          fmt::format("{{name: E{}, layer: Enemy, position: [{}, {}, {}], "
-                      "CircleCollider: {{radius: {}}}}}",
-                      i, (i % 15) * 0.7f, (i / 15) * 0.9f, (i % 4) * 0.3f, 0.2f + (i % 3) * 0.4f));
+      Spawn(fmt::format(
+          "{{name: E{}, layer: Enemy, position: [{}, {}, {}], "
+          "CircleCollider: {{radius: {}}}}}",
+          i, (i % 15) * 0.7f, float(i / 15) * 0.9f, (i % 4) * 0.3f, 0.2f + (i % 3) * 0.4f));
     }
   }
 
