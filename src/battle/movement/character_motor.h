@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/combat/object_manager.h"
 
 namespace tg {
 
 class Character_Affect;
 class Object_Data;
+struct ObjectData;
 
 /// Says how fast a walking character may go just now, and turns it the way that it goes.
 class Character_Motor : public Component, public IObjectDestroy {
@@ -25,6 +28,14 @@ class Character_Motor : public Component, public IObjectDestroy {
   Handle<Character_Affect> affect;
   Handle<Object> bodyRotate;
   float wind = 0;  ///< The share of its speed that the wind adds.
+
+ private:
+  /// The speed of the record in use, read again only when another record takes its place; the
+  /// record is held, so that no new one can be made at its address meanwhile.
+  float RecordSpeed() const;
+
+  mutable std::shared_ptr<const ObjectData> speedRecord;
+  mutable float recordSpeed = 0;
 };
 
 }  // namespace tg
