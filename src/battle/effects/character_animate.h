@@ -14,11 +14,13 @@ class CharacterAnimate : public Component {
   void OnCreate() override;
   void OnLateFrame() override;
 
-  ClipName stateIdle = "idle", stateRun = "run";
-
  private:
+  // What every frame reads comes first, and the walk before the idle: most of a crowd walks.
   Handle<Skeleton> anim;
   Vec3 oldPos{0};
+
+ public:
+  ClipName stateRun = "run", stateIdle = "idle";
 };
 
 /// Gives each copy of a unit one of several walks.

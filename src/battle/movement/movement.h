@@ -28,6 +28,9 @@ class IStepListener {
 
 /// What the ways of moving share: each tells of every step and reports its arrival once.
 class Movement : public Component {
+ private:
+  IStepListener* stepListener = nullptr;
+
  public:
   /// Raised with each new position, before the object is moved there.
   Signal<Vec3> onNext;
@@ -49,9 +52,6 @@ class Movement : public Component {
   }
 
   std::function<void()> callback;
-
- private:
-  IStepListener* stepListener = nullptr;
 };
 
 }  // namespace tg
