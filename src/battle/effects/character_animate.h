@@ -16,7 +16,7 @@ class CharacterAnimate : public Component {
 
  private:
   // What every frame reads comes first, and the walk before the idle: most of a crowd walks.
-  Handle<Skeleton> anim;
+  Skeleton* anim = nullptr;  ///< Of its own object, and so as long-lived as this one.
   Vec3 oldPos{0};
 
  public:

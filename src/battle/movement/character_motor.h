@@ -24,8 +24,10 @@ class Character_Motor : public Component, public IObjectDestroy {
   /// Faces the next point, and notes whether the wind helps or hinders on the way there.
   void HeadFor(Vec3 next);
 
-  Handle<Object_Data> data;
-  Handle<Character_Affect> affect;
+  // Components of its own object, and so as long-lived as this one: plain pointers spare each step
+  // a look at the table of lives.
+  Object_Data* data = nullptr;
+  Character_Affect* affect = nullptr;
   Handle<Object> bodyRotate;
   float wind = 0;  ///< The share of its speed that the wind adds.
 

@@ -32,8 +32,9 @@ class Enemy_Motor : public Character_Motor, public IStepListener {
  protected:
   void OnStep(Vec3 next) override;
 
-  Handle<PathMovement> movement;
-  Handle<Object_Attack> attack;  ///< Empty for a kind that never fights.
+  // Of its own object, as `data` is.
+  PathMovement* movement = nullptr;
+  Object_Attack* attack = nullptr;  ///< Null for a kind that never fights.
 
  private:
   const Lanes* path = nullptr;
