@@ -14,11 +14,13 @@ class CharacterAnimate : public Component {
   void OnCreate() override;
   void OnLateFrame() override;
 
-  ClipName stateIdle = "idle", stateRun = "run";
-
  private:
-  Handle<Skeleton> anim;
+  // What every frame reads comes first, and the walk before the idle: most of a crowd walks.
+  Skeleton* anim = nullptr;  ///< Of its own object, and so as long-lived as this one.
   Vec3 oldPos{0};
+
+ public:
+  ClipName stateRun = "run", stateIdle = "idle";
 };
 
 /// Gives each copy of a unit one of several walks.

@@ -19,9 +19,17 @@ float Character_Motor::SpeedMovement() const {
       GamePlay_Controller::HasEnded()) {
     return 0;
   }
-  return data->StatsAs<CharacterData>().speedMovement * PlusPercent(-affect->PercentageSlow()) *
+  return RecordSpeed() * PlusPercent(-affect->PercentageSlow()) *
          PlusPercent(affect->PercentageSpeedup()) * PlusPercent(affect->PercentageSpeed()) *
          (1 + wind);
+}
+
+float Character_Motor::RecordSpeed() const {
+  if (data->data != speedRecord) [[unlikely]] {
+    recordSpeed = data->StatsAs<CharacterData>().speedMovement;
+    speedRecord = data->data;
+  }
+  return recordSpeed;
 }
 
 void Character_Motor::HeadFor(Vec3 next) {

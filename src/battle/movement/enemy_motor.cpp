@@ -8,7 +8,7 @@ void Enemy_Motor::OnCreate() {
   Character_Motor::OnCreate();
   movement = Require<PathMovement>();
   attack = Get<Object_Attack>();
-  movement->onNext.Add(this, &Enemy_Motor::OnNext);
+  movement->SetStepListener(this);
   movement->moveSpeed = [this] { return SpeedMovement(); };
 }
 
@@ -22,7 +22,7 @@ void Enemy_Motor::SetPath(const Lanes& lanes, int laneIndex, float startDistance
   movement->SetPath(lanes[lane], startDistance);
 }
 
-void Enemy_Motor::OnNext(Vec3 next) {
+void Enemy_Motor::OnStep(Vec3 next) {
   const Vec3 step = next - Position();
   if (glm::dot(step, step) < 1e-10f) return;
   horizontal = step.x != 0;

@@ -8,7 +8,7 @@ namespace tg {
 class Object_Attack;
 
 /// Walks an enemy along one lane of a road, and holds it while it fights.
-class Enemy_Motor : public Character_Motor {
+class Enemy_Motor : public Character_Motor, public IStepListener {
  public:
   /// Where an enemy is on its way, for another to carry on from.
   struct Progress {
@@ -30,10 +30,11 @@ class Enemy_Motor : public Character_Motor {
   bool horizontal = false;  ///< Whether its last step changed x.
 
  protected:
-  virtual void OnNext(Vec3 next);
+  void OnStep(Vec3 next) override;
 
-  Handle<PathMovement> movement;
-  Handle<Object_Attack> attack;  ///< Empty for a kind that never fights.
+  // Of its own object, as `data` is.
+  PathMovement* movement = nullptr;
+  Object_Attack* attack = nullptr;  ///< Null for a kind that never fights.
 
  private:
   const Lanes* path = nullptr;

@@ -17,14 +17,31 @@ inline PointGetter PlaceOf(Object& target, Vec3 offset = Vec3(0)) {
   };
 }
 
+/// What steers an object by its movement, as a walker's motor does: it hears of every step.
+class IStepListener {
+ public:
+  virtual void OnStep(Vec3 next) = 0;
+
+ protected:
+  ~IStepListener() = default;
+};
+
 /// What the ways of moving share: each tells of every step and reports its arrival once.
 class Movement : public Component {
+ private:
+  IStepListener* stepListener = nullptr;
+
  public:
   /// Raised with each new position, before the object is moved there.
   Signal<Vec3> onNext;
 
+  /// A component of the same object, told of each step before the listeners of `onNext` are. A
+  /// crowd takes thousands of steps a frame, and a signal's listener lies apart from it in memory.
+  void SetStepListener(IStepListener* listener) { stepListener = listener; }
+
  protected:
   void MoveTo(Vec3 point) {
+    if (stepListener) stepListener->OnStep(point);
     onNext(point);
     Owner().SetPosition(point);
   }

@@ -21,24 +21,29 @@ class PathMovement : public Movement {
   bool Moving() const { return speedCurrent > 0 && !pause; }
   float DistanceToEnd() const { return lengthPath - distanceCurrent; }
 
+  // What a step reads lies together, at the front: a crowd's walkers are fetched from memory anew
+  // every frame.
+
+  float speed = 1;
+  float distanceCurrent = 0;
+  bool pause = false;
+
+ private:
+  bool untimeScale = false;
+  bool isMoving = false;
+  float SpeedUp = 0;
+  float speedCurrent = 0, lengthPath = 0;
+  size_t segment = 0;
+
+ public:
+  Path points;
+  std::function<float()> moveSpeed;  ///< Multiplies the speed, if set.
+  PointGetter Offset;                ///< Added to every position, if set.
   /// Raised on every arrival, before the callback that came with the path.
   Signal<> onEnd;
 
-  float speed = 1;
-  std::function<float()> moveSpeed;  ///< Multiplies the speed, if set.
-  PointGetter Offset;                ///< Added to every position, if set.
-  float distanceCurrent = 0;
-  bool pause = false;
-  Path points;
-
  private:
   Vec3 CurrentPoint();
-
-  float SpeedUp = 0;
-  bool untimeScale = false;
-  bool isMoving = false;
-  float speedCurrent = 0, lengthPath = 0;
-  size_t segment = 0;
 };
 
 }  // namespace tg

@@ -33,21 +33,39 @@ void Scene::RunCallbacks(Phase phase) {
   constexpr std::array kCallbacks{&Component::OnFrame, &Component::OnAnimate,
                                   &Component::OnLateFrame};
   auto& list = Get().callbacks[phase];
-  // Only those behind a gap move, so a still list is not written to.
-  const auto gap = std::ranges::find(list, nullptr);
-  size_t kept = gap - list.begin();
-  for (auto it = gap; it != list.end(); ++it) {
-    if (!*it) continue;
-    (*it)->placeInPhase[phase] = kept;
-    list[kept++] = *it;
+  // Gaps close as the calls go, so that each component is fetched once a frame. A crowd's
+  // components lie all over the heap, so each is fetched a few calls ahead of its own: its first
+  // two lines, since a class's own fields begin past the base's, and a little later the object that
+  // it belongs to, whose place most calls read. One that a call enlists is first called in the next
+  // frame.
+  constexpr size_t kAhead = 8, kCacheLine = 64;
+  const size_t listed = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < listed; ++i) {
+    if (i + kAhead < listed) {
+      const char* const ahead = reinterpret_cast<const char*>(list[i + kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + kCacheLine);
+    }
+    if (i + kAhead / 2 < listed) {
+      if (const Component* const near = list[i + kAhead / 2]) __builtin_prefetch(near->owner);
+    }
+    Component* const component = list[i];
+    if (!component) continue;
+    if (kept != i) {
+      component->placeInPhase[phase] = kept;
+      list[kept] = component;
+    }
+    ++kept;
+    (component->*kCallbacks[phase])();
+  }
+  for (size_t i = listed; i < list.size(); ++i) {
+    if (Component* const component = list[i]) {
+      component->placeInPhase[phase] = kept;
+      list[kept++] = component;
+    }
   }
   list.resize(kept);
-  // A crowd's components lie all over the heap, so each is fetched a few calls ahead of its own.
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < kept; ++i) {
-    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
-    if (list[i]) (list[i]->*kCallbacks[phase])();
-  }
 }
 
 void Scene::FinishFrame() {

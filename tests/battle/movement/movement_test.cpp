@@ -1,4 +1,6 @@
+#include "battle/combat/object_data.h"
 #include "battle/movement/chase_movement.h"
+#include "battle/movement/enemy_motor.h"
 #include "battle/movement/ghost_movement.h"
 #include "battle/movement/parabol_movement.h"
 #include "battle/movement/path_movement.h"
@@ -39,6 +41,23 @@ TEST_F(MovementTest, APathIsWalkedByDistanceAndEndsOnce) {
   walker.SetPath(Path({Vec3(9)}), 0, count);
   EXPECT_THAT(TakeLog(), testing::Contains("Path points are invalid!").Times(1));
   EXPECT_FALSE(Arrives());
+}
+
+TEST_F(MovementTest, AWalkersSpeedFollowsEachNewRecordOfItsNumbers) {
+  Object& walker = Spawn(
+      "{ObjectManager: , Object_Data: {data: {type: CharacterData, maxHp: 10, speedMovement: 2}},"
+      " Character_Affect: , Character_TakeDamage: , PathMovement: , Enemy_Motor: ,"
+      " children: {Effects: {extends: status/on_character},"
+      " Body: {Skeleton: {rig: biped, art: enemies/goblin}}}}");
+  walker.Require<ObjectManager>()->Init();
+  const Enemy_Motor& motor = *walker.Require<Enemy_Motor>();
+  Object_Data& data = *walker.Require<Object_Data>();
+  EXPECT_FLOAT_EQ(motor.SpeedMovement(), 2);
+  // Worn equipment gives a hero a new record, and so does a pet's level.
+  auto faster = std::make_shared<CharacterData>(data.StatsAs<CharacterData>());
+  faster->speedMovement = 3;
+  data.data = faster;
+  EXPECT_FLOAT_EQ(motor.SpeedMovement(), 3);
 }
 
 TEST_F(MovementTest, AnArcRisesAndEndsOnItsTargetWhereverThatLies) {

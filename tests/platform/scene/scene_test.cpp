@@ -72,9 +72,23 @@ class Probe : public Component {
   }
 };
 
+/// Writes down its frame calls, and may change the scene from within one.
+class Ticker : public Component {
+ public:
+  void OnFrame() override {
+    PerRun<Diary>().push_back(Owner().Name());
+    if (const auto change = std::exchange(during, nullptr)) change();
+  }
+
+  std::function<void()> during;
+};
+
 class SceneTest : public GameTest {
  protected:
-  SceneTest() { Register<Probe>(); }
+  SceneTest() {
+    Register<Probe>();
+    Register<Ticker>();
+  }
 };
 
 TEST_F(SceneTest, HooksRunInHierarchyOrderAndWaitForTheObjectToBeActive) {
@@ -103,6 +117,31 @@ TEST_F(SceneTest, OnlyLiveComponentsGetFrameCallbacks) {
   Step();
   EXPECT_EQ(probe.number, 103);
   EXPECT_THAT(probe.Type().runsIn, ElementsAre(false, false, true));
+}
+
+TEST_F(SceneTest, FrameCallsKeepTheirOrderWhileComponentsComeAndGoDuringThem) {
+  std::vector<Ticker*> tickers;
+  for (const char* name : {"A", "B", "C", "D", "E"}) {
+    tickers.push_back(&Object::Create(name).Add<Ticker>());
+  }
+  Step();
+  TakeDiary();
+  tickers[1]->SetEnabled(false);
+  tickers[2]->during = [&] {
+    tickers[0]->SetEnabled(false);
+    tickers[3]->SetEnabled(false);
+    tickers[1]->SetEnabled(true);
+    Object::Create("F").Add<Ticker>();
+  };
+  Step();
+  // Those switched on during the calls wait for the next frame, and go to the end.
+  EXPECT_THAT(TakeDiary(), ElementsAre("A", "C", "E"));
+  tickers[0]->SetEnabled(true);
+  tickers[4]->during = [&] { tickers[4]->SetEnabled(false); };
+  Step();
+  EXPECT_THAT(TakeDiary(), ElementsAre("C", "E", "B", "F", "A"));
+  Step();
+  EXPECT_THAT(TakeDiary(), ElementsAre("C", "B", "F", "A"));
 }
 
 TEST_F(SceneTest, RoutinesWaitOnTheirClockAndEndAtTheWaitAfterTheirObjectIsHidden) {
