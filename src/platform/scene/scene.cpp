@@ -43,9 +43,10 @@ void Scene::RunCallbacks(Phase phase) {
   size_t kept = 0;
   for (size_t i = 0; i < listed; ++i) {
     if (i + kAhead < listed) {
-      const char* const ahead = reinterpret_cast<const char*>(list[i + kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + kCacheLine);
+      if (const auto* const ahead = reinterpret_cast<const char*>(list[i + kAhead])) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + kCacheLine);
+      }
     }
     if (i + kAhead / 2 < listed) {
       if (const Component* const near = list[i + kAhead / 2]) __builtin_prefetch(near->owner);
