@@ -12,11 +12,13 @@ namespace {
 class FindTargetTest : public GameTest {
  protected:
   FindTargetTest() {
+    // Fifteen to a row, in six rows.
     for (int i = 0; i < 90; ++i) {
+      const int column = i % 15, row = i / 15;
       Spawn(fmt::format(
           "{{name: E{}, layer: Enemy, position: [{}, {}, {}], "
           "CircleCollider: {{radius: {}}}}}",
-          i, (i % 15) * 0.7f, float(i / 15) * 0.9f, (i % 4) * 0.3f, 0.2f + (i % 3) * 0.4f));
+          i, float(column) * 0.7f, float(row) * 0.9f, (i % 4) * 0.3f, 0.2f + (i % 3) * 0.4f));
     }
   }
 
