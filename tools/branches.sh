@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Plays every stage of a world with each branch of each of its tower kinds always taken, the one
 # against the other, by a player who rushes one tower of that kind to its top and into its branch as
-# soon as he has one of every kind, and prints the table of docs/campaign.md. Takes the seeds, 1 and 2 unless
-# given. WAYS names the players and levels, "typical:normal typical:hell" unless given, and KINDS
-# the tower kinds, all eight unless given; JOBS
-# battles run at once, 4 unless given. The outcomes are kept in build/branches/, one file to a seed;
-# with --table first, it only prints the table of those that were kept.
+# soon as he has one of every kind, and prints the table of docs/campaign.md. Takes the seeds, 1 and
+# 2 unless given. WAYS names the players and levels, "typical:normal typical:hell" unless given, and
+# KINDS the tower kinds, all eight unless given; JOBS battles run at once, 4 unless given. The
+# outcomes are kept in build/branches/, one file to a seed; with --table first, it only prints the
+# table of those that were kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 play=1
