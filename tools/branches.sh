@@ -8,10 +8,8 @@
 # table of those that were kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-play=1
-if [[ ${1:-} == --table ]]; then play=0; shift; fi
-if (($#)); then seeds=("$@"); else seeds=(1 2); fi
-jobs=${JOBS:-4}
+source tools/battles.sh
+read_arguments "$@"
 export ways=${WAYS:-typical:normal typical:hell}
 mkdir -p build/branches
 
@@ -22,7 +20,7 @@ battle() {
   local seed=$1 way=$2 world=$3 stage=$4 choice=$5 line outcome built
   line=$(build/release/playtest battle --seed "$seed" --world "$world" --stage "$stage" \
     --progress "${way%:*}" --level "${way#*:}" --branch "$choice" --rush "${choice%=*}" 2>/dev/null | tail -n 1)
-  outcome=$(sed -E 's/.*"result":"victory".*"lives":([0-9]+).*/\1/; s/.*"result":"([a-z]+)".*/\1/' <<<"$line")
+  outcome=$(read_outcome <<<"$line")
   built=$(grep -oE '"branch_levels":\{[^}]*\}' <<<"$line" | grep -oE "\"${choice/=/.}\":[0-9]+" | cut -d: -f2 || true)
   echo "$way ${choice%=*} ${choice#*=} $world $stage $outcome ${built:-0}"
 }
@@ -32,7 +30,8 @@ for seed in "${seeds[@]}"; do
   ((play)) || break
   for way in $ways; do
     for world in 1 2; do
-      if ((world == 1)); then kinds="archer guard wizard turret"; else kinds="lance wolf frost storm"; fi
+      kinds="kinds_$world"
+      kinds=${!kinds}
       for stage in {1..20}; do
         for kind in $kinds; do
           [[ " ${KINDS:-$kinds} " == *" $kind "* ]] || continue
@@ -41,7 +40,7 @@ for seed in "${seeds[@]}"; do
         done
       done
     done
-  done | xargs -n 5 -P "$jobs" bash -c 'battle "$@"' battle >"build/branches/seed-$seed${KINDS:+-${KINDS// /-}}.txt"
+  done | play_all 5 >"build/branches/seed-$seed${KINDS:+-${KINDS// /-}}.txt"
 done
 
 # On a stage, one branch is better than its twin when the twin loses it on a seed on which it wins,

@@ -6,13 +6,9 @@
 # table of those that were kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-play=1
-if [[ ${1:-} == --table ]]; then play=0; shift; fi
-if (($#)); then seeds=("$@"); else seeds=(1 2); fi
-jobs=${JOBS:-4}
+source tools/battles.sh
+read_arguments "$@"
 mkdir -p build/kinds
-
-export kinds_1="archer guard wizard turret" kinds_2="lance wolf frost storm"
 
 # SEED WORLD STAGE WAY: one line, "WAY WORLD STAGE OUTCOME", the outcome being the lives left after
 # a victory, or else how it ended.
@@ -26,8 +22,7 @@ battle() {
   esac
   local outcome
   outcome=$(build/release/playtest battle --seed "$seed" --world "$world" --stage "$stage" \
-    --progress typical --level normal "${extra[@]}" 2>/dev/null | tail -n 1 |
-    sed -E 's/.*"result":"victory".*"lives":([0-9]+).*/\1/; s/.*"result":"([a-z]+)".*/\1/')
+    --progress typical --level normal "${extra[@]}" 2>/dev/null | tail -n 1 | read_outcome)
   echo "$way $world $stage $outcome"
 }
 export -f battle
@@ -44,7 +39,7 @@ for seed in "${seeds[@]}"; do
         done
       done
     done
-  done | xargs -n 4 -P "$jobs" bash -c 'battle "$@"' battle >"build/kinds/seed-$seed.txt"
+  done | play_all 4 >"build/kinds/seed-$seed.txt"
 done
 
 # A way costs a stage clearly when the stage is lost on any seed, or when on average over the
