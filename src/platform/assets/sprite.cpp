@@ -97,10 +97,6 @@ std::vector<const Sheet*> PicturesIn(std::string_view folder) {
   return pictures;
 }
 
-void Warm(const Sprite& sprite) {
-  if (sprite.sheet) Warm(*sprite.sheet);
-}
-
 void Warm(const Sheet& sheet) {
   std::vector<const Sheet*>& sheets = PerRun<Warming>().sheets;
   if (std::ranges::find(sheets, &sheet) == sheets.end()) sheets.push_back(&sheet);

@@ -57,9 +57,8 @@ std::vector<const Sheet*> AllSheets();
 /// "title/".
 std::vector<const Sheet*> PicturesIn(std::string_view folder);
 
-/// Asks for the sheet that a sprite lies on to be made ready ahead of its first drawing, because a
-/// scene will soon want it. What is drawn is the same either way; without a window it does nothing.
-void Warm(const Sprite& sprite);
+/// Asks for a sheet to be made ready ahead of its first drawing, because a scene will soon want it.
+/// What is drawn is the same either way; without a window it does nothing.
 void Warm(const Sheet& sheet);
 /// The sheets asked for since the last call, in the order asked.
 std::vector<const Sheet*> TakeWarmed();
