@@ -10,6 +10,7 @@
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 #include "platform/scene/routine.h"
+#include "platform/scene/slab.h"
 
 namespace tg {
 
@@ -18,6 +19,11 @@ class Component : public Tracked {
  public:
   Component();
   ~Component() override;
+
+  /// The components of a class lie together in its slab, so only `ComponentType::make` makes one.
+  static void* operator new(size_t, Slab& slab) { return slab.Take(); }
+  static void operator delete(void* slot, Slab&) { Slab::Give(slot); }
+  static void operator delete(void* slot) { Slab::Give(slot); }
 
   /// Declares the fields that content sets and the actions that it may call.
   virtual void Describe(Fields&) {}

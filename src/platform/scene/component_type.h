@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/enum_names.h"
+#include "platform/scene/slab.h"
 
 namespace tg {
 
@@ -44,7 +45,7 @@ const ComponentType& TypeOf() {
 , !requires { requires detail::Inherited<decltype(&T::OnAnimate)>; },
     !requires { requires detail::Inherited<decltype(&T::OnLateFrame)>; }
 }  // namespace tg
-, []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }
+, []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new (Slab::For<T>()) T); }
 }
 ;
 return type;

@@ -13,6 +13,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/layer.h"
+#include "platform/scene/slab.h"
 
 namespace tg {
 
@@ -27,6 +28,10 @@ class Object final : public Tracked {
 
   explicit Object(std::string name);
   ~Object() override;
+
+  // Objects lie together in a slab of their own: a frame reads the places of thousands.
+  static void* operator new(size_t) { return Slab::For<Object>().Take(); }
+  static void operator delete(void* slot) { Slab::Give(slot); }
 
   /// Destroys the object with its children at the end of the frame.
   void Destroy();
