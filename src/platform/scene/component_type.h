@@ -21,6 +21,7 @@ inline constexpr size_t kMostComponentTypes = 1024;
 struct ComponentType {
   std::string_view name;
   size_t index;
+  size_t bytes;  ///< Of an instance.
   std::array<bool, kPhaseCount> runsIn;
   std::unique_ptr<Component> (*make)();
 };
@@ -39,7 +40,7 @@ concept Inherited = std::same_as<Callback, void (Component::*)()>;
 
 template <class T>
 const ComponentType& TypeOf() {
-  static const ComponentType type{TypeName<T>(), detail::NextComponentTypeIndex(),
+  static const ComponentType type{TypeName<T>(), detail::NextComponentTypeIndex(), sizeof(T),
                                   {!requires {requires detail::Inherited<decltype(&T::OnFrame)>;
 }
 , !requires { requires detail::Inherited<decltype(&T::OnAnimate)>; },

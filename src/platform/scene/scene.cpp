@@ -34,9 +34,11 @@ void Scene::RunCallbacks(Phase phase) {
                                   &Component::OnLateFrame};
   auto& list = Get().callbacks[phase];
   // Gaps close as the calls go, so that each component is fetched once a frame. A crowd's
-  // components lie all over the heap, so each is fetched a few calls ahead of its own: its first
-  // two lines, since a class's own fields begin past the base's, and a little later the object that
-  // it belongs to, whose place most calls read. One that a call enlists is first called in the next
+  // components lie in slabs by class, but in the order that they were made, which after a while of
+  // pooling is not the order of the list. So each is fetched a few calls ahead of its own: its
+  // first two lines, since a class's own fields begin past the base's, and a little later, when its
+  // first line is there to tell its class, the next two of a larger one, and the object that it
+  // belongs to, whose place most calls read. One that a call enlists is first called in the next
   // frame.
   constexpr size_t kAhead = 8, kCacheLine = 64;
   const size_t listed = list.size();
@@ -49,7 +51,12 @@ void Scene::RunCallbacks(Phase phase) {
       }
     }
     if (i + kAhead / 2 < listed) {
-      if (const Component* const near = list[i + kAhead / 2]) __builtin_prefetch(near->owner);
+      if (const Component* const near = list[i + kAhead / 2]) {
+        const auto* const start = reinterpret_cast<const char*>(near);
+        if (near->type->bytes > 2 * kCacheLine) __builtin_prefetch(start + 2 * kCacheLine);
+        if (near->type->bytes > 3 * kCacheLine) __builtin_prefetch(start + 3 * kCacheLine);
+        __builtin_prefetch(near->owner);
+      }
     }
     Component* const component = list[i];
     if (!component) continue;
