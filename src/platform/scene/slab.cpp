@@ -26,8 +26,8 @@ struct Header {
 static_assert(sizeof(Header) <= Slab::kHeaderBytes && Slab::kHeaderBytes % kCacheLine == 0);
 
 Header& HeaderOf(void* slot) {
-  const auto address = reinterpret_cast<uintptr_t>(slot);
-  return *reinterpret_cast<Header*>(address & ~(uintptr_t{Slab::kBlockBytes} - 1));
+  const size_t intoBlock = reinterpret_cast<uintptr_t>(slot) % Slab::kBlockBytes;
+  return *reinterpret_cast<Header*>(static_cast<char*>(slot) - intoBlock);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class Slab {
   /// The one slab of T. It is never destroyed, since what it holds may outlive any other static.
   template <class T>
   static Slab& For() {
-    static_assert(sizeof(T) <= kLargestSlot && alignof(T) <= alignof(std::max_align_t));
+    static_assert(sizeof(T) <= kLargestSlot);
+    static_assert(alignof(T) <= alignof(std::max_align_t));
     static Slab& slab = *new Slab(sizeof(T));
     return slab;
   }

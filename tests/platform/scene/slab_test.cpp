@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ranges>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -55,7 +56,7 @@ TEST(SlabTest, ASlotGoesBackToItsOwnSlabAndIsTakenAgainFirst) {
   const std::vector<Slot> slots = Fill(small, 24);
   const std::vector<void*> given{slots[0].start, slots.back().start, slots[slots.size() / 2].start};
   for (void* slot : given) Slab::Give(slot);
-  for (auto slot = given.rbegin(); slot != given.rend(); ++slot) EXPECT_EQ(small.Take(), *slot);
+  for (void* slot : std::views::reverse(given)) EXPECT_EQ(small.Take(), slot);
 }
 
 struct Tiny : Component {
@@ -64,8 +65,8 @@ struct Tiny : Component {
 
 TEST(SlabTest, TheComponentsOfAClassLieSideBySide) {
   if constexpr (Slab::kSanitized) GTEST_SKIP() << "each slot is a plain allocation";
-  std::vector<std::unique_ptr<Component>> made;
-  for (int i = 0; i < 3; ++i) made.push_back(TypeOf<Tiny>().make());
+  std::vector<std::unique_ptr<Component>> made(3);
+  for (auto& component : made) component = TypeOf<Tiny>().make();
   const auto at = [&](int i) { return reinterpret_cast<uintptr_t>(made[i].get()); };
   const size_t stride = Slab::For<Tiny>().SlotBytes();
   EXPECT_EQ(at(1) - at(0), stride);
