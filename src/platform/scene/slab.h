@@ -7,7 +7,7 @@ namespace tg {
 /// Storage for the objects of one class, kept together in blocks of their own. A pass over all the
 /// walkers' movements then reads a few dense stretches of memory, where the heap would scatter them
 /// among everything else that each walker owns. Slots that are given back are handed out again,
-/// the last first; blocks are kept for good, since what fills them is mostly pooled and comes back.
+/// the last first; blocks are kept while the slab lasts, since what fills them is mostly pooled.
 ///
 /// Under the address sanitizer each slot is a plain allocation of its own, so that a use after it
 /// is given back is still caught.
