@@ -207,6 +207,8 @@ void GlPainter::GatherView(const Camera& camera) {
 }
 
 void GlPainter::Record(FrameRecord& record) const {
+  static_assert(sizeof(Vertex) == 12 * sizeof(float),
+                "a vertex must have no padding to be written down");
   record.Clear();
   record.Add(Screen::Size());
   for (const View& each : views) {
