@@ -140,6 +140,7 @@ void Window::Run(std::chrono::steady_clock::time_point launched) {
 
   auto last = Steady::now() - period, due = Steady::now();
   bool firstFrame = true;
+  int64_t frames = 0, drawnFrames = 0;
   while (PumpEvents()) {
     if (SDL_GetWindowFlags(native->window) & SDL_WINDOW_MINIMIZED) {
       SDL_WaitEvent(nullptr);
@@ -147,7 +148,10 @@ void Window::Run(std::chrono::steady_clock::time_point launched) {
     }
     const auto now = Steady::now();
     RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count(), [&] {
-      painter->DrawScene();
+      ++frames;
+      // A frame that would show just what is shown already is neither drawn nor swapped.
+      if (!painter->DrawChangedScene()) return;
+      ++drawnFrames;
       SDL_GL_SwapWindow(native->window);
       if (std::exchange(firstFrame, false)) {
         const std::chrono::duration<double, std::milli> after = Steady::now() - launched;
@@ -158,6 +162,8 @@ void Window::Run(std::chrono::steady_clock::time_point launched) {
     painter->Textures().Advance(std::min(due, Steady::now() + kUploadEachFrame));
     std::this_thread::sleep_until(due);
   }
+  Log::Info("{} of {} frames were drawn; the others showed what was shown already", drawnFrames,
+            frames);
 }
 
 int Window::Draw() {
@@ -175,6 +181,8 @@ bool Window::PumpEvents() {
   Screen::SetSize(pixels);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
+    // Whatever befalls the window may have lost its picture.
+    if (event.type == SDL_WINDOWEVENT) painter->ForgetDrawn();
     QueueInput(event, points);
   }
   return true;

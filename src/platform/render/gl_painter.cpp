@@ -128,6 +128,7 @@ GlPainter::GlPainter() : program(LinkProgram()) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   Scene::Unloaded().Add(this, [this] {
+    drawnLost = true;
     textures.DropPassing();
     pictures.clear();
     trimDue = true;
@@ -152,45 +153,109 @@ GlPainter::~GlPainter() {
 
 int GlPainter::DrawScene() {
   drawCalls = 0;
+  Gather();
   DrawTargets();
   DrawScreen();
+  drawnLost = true;
   if (std::exchange(trimDue, false)) ReturnFreedMemory();
   return drawCalls;
 }
 
+bool GlPainter::DrawChangedScene() {
+  Gather();
+  Record(gathered);
+  const bool same = !drawnLost && gathered == drawn && !TexturesChanged();
+  if (!same) {
+    drawCalls = 0;
+    DrawTargets();
+    DrawScreen();
+    std::swap(gathered, drawn);
+    drawnLost = false;
+  }
+  if (std::exchange(trimDue, false)) ReturnFreedMemory();
+  return !same;
+}
+
 std::unique_ptr<Texture> GlPainter::DrawToTexture() {
+  Gather();
   DrawTargets();
   auto texture = std::make_unique<Texture>(Screen::Size());
   Capture(*texture, [this] { DrawScreen(); });
   return texture;
 }
 
+void GlPainter::Gather() {
+  for (Batch& batch : std::span(batches).first(used)) batch.vertices.clear();
+  used = 0;
+  views.clear();
+  const auto cameras = Camera::All();
+  for (const Camera* camera : cameras) {
+    if (camera->target) GatherView(*camera);
+  }
+  for (const Camera* camera : cameras) {
+    if (!camera->target) GatherView(*camera);
+  }
+}
+
+void GlPainter::GatherView(const Camera& camera) {
+  view = camera.View();
+  cover.Clear(view);
+  pixelsPerUnit = camera.Pixels().y / view.Size().y;
+  viewStart = used;
+  drawing.Draw(camera, *this);
+  views.push_back({&camera, view, pixelsPerUnit, viewStart, used});
+}
+
+void GlPainter::Record(FrameRecord& record) const {
+  static_assert(sizeof(Vertex) == 12 * sizeof(float),
+                "a vertex must have no padding to be written down");
+  record.Clear();
+  record.Add(Screen::Size());
+  for (const View& each : views) {
+    const Camera& camera = *each.camera;
+    record.Add(camera.target.Get());
+    record.Add(camera.Pixels());
+    record.Add(camera.background);
+    record.Add(each.box);
+    record.Add(each.pixelsPerUnit);
+    record.Add(each.endBatch - each.firstBatch);
+    for (const Batch& batch :
+         std::span(batches).subspan(each.firstBatch, each.endBatch - each.firstBatch)) {
+      const Kind& kind = batch.kind;
+      record.Add(kind.sheet);
+      record.Add(kind.texture);
+      record.Add(kind.clip.value_or(Box{Vec2(1), Vec2(-1)}));
+      record.Add(uint8_t(kind.clip.has_value()) | uint8_t(kind.opaque) << 1);
+      record.Add(batch.vertices.size());
+      record.AddAll(batch.vertices);
+    }
+  }
+}
+
+bool GlPainter::TexturesChanged() const {
+  return std::ranges::any_of(std::span(batches).first(used), [](const Batch& batch) {
+    return batch.kind.texture && batch.kind.texture->HasChangedRows();
+  });
+}
+
 void GlPainter::DrawTargets() {
-  for (const Camera* camera : Camera::All()) {
-    if (!camera->target) continue;
-    Capture(*camera->target, [&] {
-      Clear(camera->Pixels(), camera->background);
-      DrawView(*camera);
+  for (const View& each : views) {
+    Texture* target = each.camera->target.Get();
+    if (!target) continue;
+    Capture(*target, [&] {
+      Clear(each.camera->Pixels(), each.camera->background);
+      Flush(each);
     });
   }
 }
 
 void GlPainter::DrawScreen() {
-  const auto cameras = Camera::All();
-  const auto onScreen = [](const Camera* camera) { return !camera->target; };
-  const auto first = std::ranges::find_if(cameras, onScreen);
-  Clear(Screen::Size(), first == cameras.end() ? kBlack : (*first)->background.WithAlpha(1));
-  for (const Camera* camera : cameras) {
-    if (onScreen(camera)) DrawView(*camera);
+  const auto onScreen = [](const View& each) { return !each.camera->target; };
+  const auto first = std::ranges::find_if(views, onScreen);
+  Clear(Screen::Size(), first == views.end() ? kBlack : first->camera->background.WithAlpha(1));
+  for (const View& each : views) {
+    if (onScreen(each)) Flush(each);
   }
-}
-
-void GlPainter::DrawView(const Camera& camera) {
-  view = camera.View();
-  cover.Clear(view);
-  pixelsPerUnit = camera.Pixels().y / view.Size().y;
-  drawing.Draw(camera, *this);
-  Flush();
 }
 
 void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
@@ -227,10 +292,12 @@ bool GlPainter::IsVisible(const Box& bounds) const {
 std::vector<GlPainter::Vertex>& GlPainter::BatchFor(const Kind& kind, const Box& bounds) {
   const Box drawn = kind.clip ? Meet(bounds, *kind.clip) : bounds;
   const Cover::Cells cells = cover.CellsOf(drawn);
-  const int under = cover.Latest(cells);
+  // The batches before the view's are another view's.
+  const int before = static_cast<int>(viewStart) - 1;
+  const int under = std::max(cover.Latest(cells), before);
   int chosen = static_cast<int>(used) - 1;
   while (chosen > under && batches[chosen].kind != kind) --chosen;
-  if (chosen < 0 || batches[chosen].kind != kind ||
+  if (chosen == before || batches[chosen].kind != kind ||
       batches[chosen].vertices.size() == kMostQuads * 4) {
     if (used == batches.size()) batches.emplace_back();
     batches[used].kind = kind;
@@ -240,15 +307,17 @@ std::vector<GlPainter::Vertex>& GlPainter::BatchFor(const Kind& kind, const Box&
   return batches[chosen].vertices;
 }
 
-void GlPainter::Flush() {
+void GlPainter::Flush(const View& each) {
+  const std::span drawn =
+      std::span(batches).subspan(each.firstBatch, each.endBatch - each.firstBatch);
   joined.clear();
-  for (size_t i = 0; i < used; ++i)
-    joined.insert(joined.end(), batches[i].vertices.begin(), batches[i].vertices.end());
+  for (const Batch& batch : drawn)
+    joined.insert(joined.end(), batch.vertices.begin(), batch.vertices.end());
   if (joined.empty()) return;
   glBufferData(GL_ARRAY_BUFFER, joined.size() * sizeof(Vertex), joined.data(), GL_STREAM_DRAW);
 
   size_t first = 0;
-  for (Batch& batch : std::span(batches).first(used)) {
+  for (const Batch& batch : drawn) {
     const Kind& kind = batch.kind;
     // A large picture is decoded on its first use, and the buffers of that are worth handing back.
     if (kind.sheet && !kind.sheet->atlas && pictures.insert(kind.sheet).second) trimDue = true;
@@ -256,17 +325,15 @@ void GlPainter::Flush() {
     kind.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     kind.clip ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
     if (kind.clip) {
-      const glm::ivec2 from = glm::round((kind.clip->min - view.min) * PixelsPerUnit());
-      const glm::ivec2 size = glm::max(glm::round(kind.clip->Size() * PixelsPerUnit()), Vec2(0));
+      const glm::ivec2 from = glm::round((kind.clip->min - each.box.min) * each.pixelsPerUnit);
+      const glm::ivec2 size = glm::max(glm::round(kind.clip->Size() * each.pixelsPerUnit), Vec2(0));
       glScissor(from.x, from.y, size.x, size.y);
     }
     PointAttributesAt(first);
     glDrawElements(GL_TRIANGLES, batch.vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
     first += batch.vertices.size();
-    batch.vertices.clear();
     ++drawCalls;
   }
-  used = 0;
 }
 
 void GlPainter::Cover::Clear(const Box& box) {

@@ -20,6 +20,11 @@ class GlPainter : public Painter, public Tracked {
 
   /// Draws what every camera sees, and returns the number of draw calls that took.
   int DrawScene();
+  /// Draws it unless it would draw just what it last drew here, and says whether it drew.
+  bool DrawChangedScene();
+  /// Has the next frame drawn, whatever it draws: what was shown is lost, as when a window is
+  /// uncovered or resized.
+  void ForgetDrawn() { drawnLost = true; }
   /// The same into a texture of the screen's size, in place of the window.
   std::unique_ptr<Texture> DrawToTexture();
 
@@ -75,21 +80,39 @@ class GlPainter : public Painter, public Tracked {
     std::vector<int> latest;
   };
 
+  /// What a camera sees: its batches, to be drawn into its target or on the screen.
+  struct View {
+    const Camera* camera = nullptr;
+    Box box;
+    float pixelsPerUnit = 1;
+    size_t firstBatch = 0, endBatch = 0;
+  };
+
+  /// Gathers the batches of every view, drawing nothing yet.
+  void Gather();
+  void GatherView(const Camera& camera);
+  /// Writes down what was gathered, all that decides the picture.
+  void Record(FrameRecord& record) const;
+  /// Whether a texture that was gathered has changed since it was last on the device.
+  bool TexturesChanged() const;
   void DrawTargets();
   void DrawScreen();
-  void DrawView(const Camera& camera);
   bool IsVisible(const Box& bounds) const;
   /// The vertices of the batch that a quad of this kind, over a box of the world, joins.
   std::vector<Vertex>& BatchFor(const Kind& kind, const Box& bounds);
   /// Draws the view's batches in their order.
-  void Flush();
+  void Flush(const View& view);
   void PointAttributesAt(size_t vertex);
 
   GlTextures textures;
   SceneDrawing drawing;
   unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
-  std::vector<Batch> batches;  ///< Of the view being drawn; those past `used` are kept for reuse.
+  std::vector<Batch> batches;  ///< Of all views in turn; those past `used` are kept for reuse.
   size_t used = 0;
+  size_t viewStart = 0;     ///< The first batch of the view being gathered.
+  std::vector<View> views;  ///< Those with a target first, then those on the screen.
+  FrameRecord gathered, drawn;
+  bool drawnLost = true;
   Cover cover;
   std::vector<Vertex> joined;
   Box view;

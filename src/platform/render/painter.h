@@ -1,7 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <ranges>
+#include <span>
+#include <type_traits>
+#include <vector>
 
 #include "platform/assets/sprite.h"
 #include "platform/render/look.h"
@@ -47,6 +53,36 @@ class Painter {
   virtual float PixelsPerUnit() const = 0;
 
   State state;
+};
+
+/// What a frame draws, written down bit for bit, to tell a frame that would draw just what the
+/// last one drew: such a frame need not be drawn at all. Whatever could change a pixel must be
+/// written down, in the order it is drawn.
+class FrameRecord {
+ public:
+  void Clear() { bytes.clear(); }
+
+  /// Writes down a value, which must have no padding: its bytes are compared, not its fields.
+  template <typename T>
+    requires(!std::is_pointer_v<T> && !std::ranges::range<T>)
+  void Add(const T& value) {
+    AddAll(std::span(&value, 1));
+  }
+  /// Writes down the values of a contiguous range, as `Add` does each.
+  template <std::ranges::contiguous_range Values>
+  void AddAll(const Values& values) {
+    using Value = std::ranges::range_value_t<Values>;
+    static_assert(std::is_trivially_copyable_v<Value> && !std::is_pointer_v<Value>);
+    const auto* from = reinterpret_cast<const std::byte*>(std::ranges::data(values));
+    bytes.insert(bytes.end(), from, from + std::ranges::size(values) * sizeof(Value));
+  }
+  /// A pointer stands for what it points at.
+  void Add(const void* pointer) { Add(reinterpret_cast<uintptr_t>(pointer)); }
+
+  bool operator==(const FrameRecord&) const = default;
+
+ private:
+  std::vector<std::byte> bytes;
 };
 
 }  // namespace tg

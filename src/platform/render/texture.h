@@ -38,6 +38,8 @@ class Texture : public Tracked {
 
   /// The first row that was written since the last call, and the one after the last.
   glm::ivec2 TakeChangedRows() const { return std::exchange(changed, {size.y, 0}); }
+  /// Whether a row was written since they were last taken.
+  bool HasChangedRows() const { return changed.x < changed.y; }
 
  private:
   glm::ivec2 size;

@@ -4,6 +4,8 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect.h"
 #include "support/game_test.h"
 
 namespace tg {
@@ -183,10 +185,72 @@ TEST_F(DrawingTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
   monitor.sprite = &sprite;
   monitor.size = Vec2(8, 4);
 
+  // Of the same kind as the far square, but on the screen: it must not join the far view's batch.
+  Square("00ff00", {-3, -4, 0});
+
   EXPECT_THAT(ColorAt({3, 1}), IsColor(0xff0000));
   EXPECT_THAT(ColorAt({3, -1}), IsColor(0x0000ff));
   EXPECT_THAT(ColorAt({4.5, 3}), IsColor(0));
+  EXPECT_THAT(ColorAt({-3, -4}), IsColor(0x00ff00));
   EXPECT_EQ(Camera::Showing(monitor.Owner()), camera);
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldNotDrawJustWhatWasDrawn) {
+  Texture texture({1, 1});
+  Fill(texture, 0, 0x0000ff);
+  const Sprite picture = texture.ToSprite();
+  Object& mask = Spawn("{position: [-2, 0], Rect: {size: [2, 2]}, Mask: {}}");
+  SpriteRenderer& masked = Square("ffffff", Vec3(0), &mask);
+  masked.size = Vec2(4);
+  SpriteRenderer& red = Square("ff0000", {2, 0, 0});
+  SpriteRenderer& blue = Square("ffffff", {3, 0, 0});
+  blue.sprite = &picture;
+  Texture target({16, 16});
+  Object& far = Spawn("{position: [50, 0], Camera: {size: 2, order: -1}}");
+  far.Get<Camera>()->target = &target;
+  SpriteRenderer& seenFar = Square("ffffff", {50, 0, 0});
+  const Sprite monitor = target.ToSprite();
+  Square("ffffff", {0, 3, 0}).sprite = &monitor;
+
+  GlPainter& painter = window.GetPainter();
+  const auto drawn = [&] {
+    Step();
+    return painter.DrawChangedScene();
+  };
+  EXPECT_TRUE(drawn());
+  EXPECT_FALSE(drawn());
+  EXPECT_FALSE(drawn());
+
+  // A pixel of the screen is a tenth of a unit.
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"a quad moved by a pixel", [&] { red.Owner().SetPosition(Vec2(2.1f, 0)); }},
+      {"a colour", [&] { red.look.color = Color::FromRgb(0xff0001); }},
+      {"a fade", [&] { red.look.color.a = 0.99f; }},
+      {"a look", [&] { red.look.additive = true; }},
+      {"a clip alone", [&] { mask.Get<Rect>()->size = Vec2(2.1f, 2); }},
+      {"the order", [&] { red.order = -1; }},
+      {"the sheet", [&] { red.sprite = &picture; }},
+      {"a row of a texture", [&] { Fill(texture, 0, 0x00ff00); }},
+      {"what a camera with a target sees", [&] { seenFar.look.color = kBlack; }},
+      {"a background", [&] { camera->background = Color::FromRgb(0x000001); }},
+      {"the size of the screen",
+       [&] {
+         Screen::SetSize({101, 100});
+       }},
+      {"a lost picture", [&] { painter.ForgetDrawn(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_TRUE(drawn()) << change;
+    EXPECT_FALSE(drawn()) << change;
+  }
+
+  // The headless player draws every frame, and the window's picture is then another's. A picture
+  // asked for is drawn aside, and leaves the window's as it was.
+  EXPECT_GT(window.Draw(), 0);
+  EXPECT_TRUE(drawn());
+  EXPECT_THAT(ColorAt({3, 0}), IsColor(0x00ff00));
+  EXPECT_FALSE(drawn());
 }
 
 }  // namespace
