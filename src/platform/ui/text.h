@@ -18,8 +18,14 @@ class Text : public Renderer, public IArranger {
   Text() { look.color = Color::FromRgb(0xfff6e0); }
 
   void Describe(Fields& fields) override;
+  /// Its glyphs are drawn ahead while it is being made, which is most often under a curtain.
+  void OnEnable() override { Warm(); }
   void Draw(Painter& painter) override;
   void Arrange(Rect& rect) override;
+
+  /// Draws ahead of their first use the common glyphs and its own, at the sizes at which the
+  /// camera that shows it would show them now.
+  void Warm();
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value);
@@ -48,7 +54,10 @@ class Text : public Renderer, public IArranger {
   Vec2 Room() const;
   void Flow(float em, float width);
   float Width(size_t index, float em) const;
-  void DrawLetters(Painter& painter, Vec2 corner, Pass pass);
+  void DrawLetters(Painter& painter, Vec2 corner, Pass pass, const Sheet* page);
+  /// The pixels to the em of a letter `em` art units tall, on a screen of so many pixels to the
+  /// art unit; and how many its outline adds, if it has one.
+  std::pair<int, int> GlyphSize(float em, float pixelsPerArtUnit) const;
 
   std::string text;
   Typeface font = Typeface::body;
