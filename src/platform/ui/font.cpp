@@ -93,6 +93,7 @@ Fonts::Glyph& Fonts::Draw(Typeface face, char32_t glyph, int pixels, int outline
   Glyph& drawn = entry->second;
   if (!isNew) return drawn;
   const Surface image(TTF_RenderGlyph32_Blended(sized.font, glyph, {255, 255, 255, 255}));
+  ++made;
   if (!image || image->w == 0 || image->h == 0) return drawn;
 
   drawn.size = {image->w, image->h};

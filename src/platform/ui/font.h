@@ -42,6 +42,9 @@ class Fonts {
   /// without a screen, it does nothing.
   void Warm(Typeface face, int pixels, int outline, std::u32string_view also = {});
 
+  /// How many glyph pictures it has drawn, at every size.
+  size_t Drawn() const { return made; }
+
  private:
   struct Face;
   struct Glyph;
@@ -77,6 +80,7 @@ class Fonts {
   Shelves apart;
   std::unordered_set<int> warmed;
   bool drawing = false;
+  size_t made = 0;
 };
 
 }  // namespace tg

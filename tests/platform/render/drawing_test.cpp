@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace tg {
@@ -187,6 +188,39 @@ TEST_F(DrawingTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
   EXPECT_THAT(ColorAt({3, -1}), IsColor(0x0000ff));
   EXPECT_THAT(ColorAt({4.5, 3}), IsColor(0));
   EXPECT_EQ(Camera::Showing(monitor.Owner()), camera);
+}
+
+TEST_F(DrawingTest, ALabelAmongSpritesOfAnAtlasPageJoinsTheirBatchAndLooksAsItDoesApart) {
+  const auto label = [](Vec3 position) {
+    Spawn("Text: {text: I, size: 300, color: ff0000}").SetLocalPosition(position);
+  };
+  // Over nothing its glyph is apart; over a sprite of the atlas and under another, on their page.
+  label({-3, 0, 0});
+  Square("000000");
+  label({0, 0, 0});
+  Square("00ff00", {1.35f, 0, 0});
+  EXPECT_EQ(window.Draw(), 2);
+
+  Step();
+  const auto picture = window.GetPainter().DrawToTexture();
+  const auto at = [&](Vec2 world) {
+    const glm::ivec2 pixel = camera->WorldToScreen(world), size = picture->Size();
+    return SwapRedAndBlue(picture->Pixels()[(size.y - 1 - pixel.y) * size.x + pixel.x]);
+  };
+  EXPECT_THAT(at({0, 0}), IsColor(0xff0000));
+  for (float x = -0.6f; x < 0.3f; x += 0.05f) {
+    for (const float y : {-1.f, 0.f, 0.5f}) EXPECT_EQ(at({x - 3, y}), at({x, y})) << x << " " << y;
+  }
+}
+
+TEST_F(DrawingTest, ALabelThatIsMadeWhereACameraShowsItHasItsGlyphsDrawnAhead) {
+  Fonts& fonts = PerRun<Fonts>();
+  fonts.Picture(Typeface::body, 'x', 20, 0);
+  Spawn("Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}");
+  const size_t ahead = fonts.Drawn();
+  EXPECT_GT(ahead, 4 * Fonts::kCommonGlyphs.size());
+  window.Draw();
+  EXPECT_EQ(fonts.Drawn(), ahead);
 }
 
 }  // namespace
