@@ -191,8 +191,9 @@ TEST_F(DrawingTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
 }
 
 TEST_F(DrawingTest, ALabelAmongSpritesOfAnAtlasPageJoinsTheirBatchAndLooksAsItDoesApart) {
+  // Letters are measured in art units.
   const auto label = [](Vec3 position) {
-    Spawn("Text: {text: I, size: 300, color: ff0000}").SetLocalPosition(position);
+    Spawn("{scale: 0.01, Text: {text: I, size: 300, color: ff0000}}").SetLocalPosition(position);
   };
   // Over nothing its glyph is apart; over a sprite of the atlas and under another, on their page.
   label({-3, 0, 0});
@@ -208,15 +209,32 @@ TEST_F(DrawingTest, ALabelAmongSpritesOfAnAtlasPageJoinsTheirBatchAndLooksAsItDo
     return SwapRedAndBlue(picture->Pixels()[(size.y - 1 - pixel.y) * size.x + pixel.x]);
   };
   EXPECT_THAT(at({0, 0}), IsColor(0xff0000));
-  for (float x = -0.6f; x < 0.3f; x += 0.05f) {
-    for (const float y : {-1.f, 0.f, 0.5f}) EXPECT_EQ(at({x - 3, y}), at({x, y})) << x << " " << y;
+  EXPECT_THAT(at({0, 1.5f}), IsColor(0));
+  EXPECT_THAT(at({0.8f, 0}), IsColor(0x00ff00));
+  // Three world units are 30 pixels; the green square begins at x = 53.
+  const std::span<const uint32_t> pixels = picture->Pixels();
+  for (size_t row = 30; row < 70; ++row) {
+    for (size_t column = 35; column < 53; ++column) {
+      ASSERT_EQ(pixels[row * 100 + column - 30], pixels[row * 100 + column])
+          << row << " " << column;
+    }
   }
+}
+
+TEST_F(DrawingTest, ALabelDrawnSmallShowsThePageCopiesOfItsGlyphs) {
+  Square("000000");
+  // Its glyph is made for the screen, and shown at a fifth of that.
+  Spawn("{scale: 0.004, Text: {text: I, size: 600, color: ff0000}}");
+  EXPECT_EQ(window.Draw(), 1);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(0xff0000));
+  EXPECT_THAT(ColorAt({0, 1.5f}), IsColor(0));
 }
 
 TEST_F(DrawingTest, ALabelThatIsMadeWhereACameraShowsItHasItsGlyphsDrawnAhead) {
   Fonts& fonts = PerRun<Fonts>();
   fonts.Picture(Typeface::body, 'x', 20, 0);
-  Spawn("Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}");
+  Spawn(
+      "{scale: 0.01, Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}}");
   const size_t ahead = fonts.Drawn();
   EXPECT_GT(ahead, 4 * Fonts::kCommonGlyphs.size());
   window.Draw();
