@@ -111,12 +111,21 @@ void GlTextures::Bind(const Sheet& sheet) {
   SendRoom(sheet);
 }
 
+void GlTextures::Attach(const Sheet& page, const Texture& room) {
+  const auto [entry, isNew] = rooms.try_emplace(&page);
+  if (entry->second.Get() == &room) return;
+  // What another picture left there is still on the page; the bake left it empty.
+  if (!isNew) roomsRenewed.insert(&page);
+  entry->second = &room;
+}
+
 void GlTextures::SendRoom(const Sheet& page) {
   const auto found = rooms.find(&page);
   if (found == rooms.end() || !found->second) return;
   const Texture& room = *found->second;
   const glm::ivec2 size = room.Size();
   glm::ivec2 rows = room.TakeChangedRows();
+  if (roomsRenewed.erase(&page)) rows = {0, size.y};
   if (rows.x >= rows.y) return;
   // Whole texels of the smallest copy, so that each copy can be made from these rows alone.
   constexpr int kBlock = 1 << kMipLevels;

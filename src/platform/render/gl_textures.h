@@ -29,7 +29,7 @@ class GlTextures {
 
   /// Keeps a picture made at run time in the rows at the foot of an atlas page, which the bake
   /// leaves empty: those of its rows that have changed go there whenever the page is bound.
-  void Attach(const Sheet& page, const Texture& room) { rooms[&page] = &room; }
+  void Attach(const Sheet& page, const Texture& room);
 
   /// The decoded pixels of a sheet, waiting for them if need be.
   std::shared_ptr<const SheetPixels> Pixels(const Sheet& sheet) { return loader.Wait(sheet); }
@@ -80,6 +80,8 @@ class GlTextures {
   std::unordered_map<const Sheet*, unsigned> sheets;
   std::unordered_map<const Texture*, Made> made;
   std::unordered_map<const Sheet*, Handle<const Texture>> rooms;
+  /// Pages whose room has been taken by another picture, which goes up whole.
+  std::unordered_set<const Sheet*> roomsRenewed;
   /// Sheets to bring up between frames, in order.
   std::deque<const Sheet*> ahead;
   std::optional<Upload> uploading;
