@@ -6,6 +6,7 @@
 #include "platform/base/error.h"
 #include "platform/base/paths.h"
 #include "platform/render/surface.h"
+#include "platform/scene/scene.h"
 
 namespace tg {
 namespace {
@@ -42,6 +43,7 @@ struct Fonts::Face {
 
 Fonts::Fonts() {
   if (TTF_Init() != 0) Fail("the fonts can't be used: {}", TTF_GetError());
+  Scene::Unloaded().Add(this, [this] { loading = true; });
 }
 
 Fonts::~Fonts() {
@@ -64,6 +66,7 @@ float Fonts::Advance(Typeface face, char32_t glyph, char32_t following) {
 const Sprite& Fonts::Picture(Typeface face, char32_t glyph, int pixels, int outline,
                              const Sheet* page) {
   drawing = true;
+  loading = false;
   Glyph& drawn = Draw(face, glyph, pixels, outline);
   const auto [entry, isNew] = drawn.placed.try_emplace(page);
   Sprite& sprite = entry->second;
@@ -78,7 +81,7 @@ const Sprite& Fonts::Picture(Typeface face, char32_t glyph, int pixels, int outl
 }
 
 void Fonts::Warm(Typeface face, int pixels, int outline, std::u32string_view also) {
-  if (!drawing) return;
+  if (!IsWarming()) return;
   if (warmed.insert(Key(face, pixels, outline)).second) {
     for (const char32_t glyph : kCommonGlyphs) Draw(face, glyph, pixels, outline);
   }

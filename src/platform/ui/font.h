@@ -19,7 +19,7 @@ enum class Typeface { body, figures, story };
 /// size; pictures are made at the size of their use. A glyph is put in the room that the bake
 /// leaves at the foot of an atlas page, so that it is drawn in one batch with the page's sprites,
 /// or else on a page of the fonts' own.
-class Fonts {
+class Fonts : public Tracked {
  public:
   /// What `Warm` makes of every size: the letters and digits, and the signs of a plain keyboard.
   static constexpr std::u32string_view kCommonGlyphs =
@@ -38,9 +38,11 @@ class Fonts {
                         const Sheet* page = nullptr);
 
   /// Draws ahead of their first use the common glyphs and `also` at a size, so that the frame
-  /// that first shows them has only to place them. Until a glyph has been drawn, as it never is
-  /// without a screen, it does nothing.
+  /// that first shows them has only to place them. It does so only while a scene is being made,
+  /// under its curtain: from the going of the last scene to the first glyph drawn after, and never
+  /// without a screen.
   void Warm(Typeface face, int pixels, int outline, std::u32string_view also = {});
+  bool IsWarming() const { return drawing && loading; }
 
   /// How many glyph pictures it has drawn, at every size.
   size_t Drawn() const { return made; }
@@ -79,7 +81,7 @@ class Fonts {
   std::vector<std::unique_ptr<Texture>> pages;
   Shelves apart;
   std::unordered_set<int> warmed;
-  bool drawing = false;
+  bool drawing = false, loading = false;
   size_t made = 0;
 };
 

@@ -132,7 +132,7 @@ std::pair<int, int> Text::GlyphSize(float em, float pixelsPerArtUnit) const {
 
 void Text::Warm() {
   const Camera* camera = Camera::Showing(Owner());
-  if (!camera) return;
+  if (!camera || !PerRun<Fonts>().IsWarming()) return;
   const float pixelsPerArtUnit = camera->Pixels().y / camera->View().Size().y / kArtUnits;
   std::u32string own;
   for (const Placed& letter : Letters()) {

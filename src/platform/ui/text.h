@@ -18,7 +18,7 @@ class Text : public Renderer, public IArranger {
   Text() { look.color = Color::FromRgb(0xfff6e0); }
 
   void Describe(Fields& fields) override;
-  /// Its glyphs are drawn ahead while it is being made, which is most often under a curtain.
+  /// Its glyphs are drawn ahead if it is made with its scene, under the curtain.
   void OnEnable() override { Warm(); }
   void Draw(Painter& painter) override;
   void Arrange(Rect& rect) override;

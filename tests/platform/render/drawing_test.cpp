@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
@@ -230,15 +231,19 @@ TEST_F(DrawingTest, ALabelDrawnSmallShowsThePageCopiesOfItsGlyphs) {
   EXPECT_THAT(ColorAt({0, 1.5f}), IsColor(0));
 }
 
-TEST_F(DrawingTest, ALabelThatIsMadeWhereACameraShowsItHasItsGlyphsDrawnAhead) {
+TEST_F(DrawingTest, ALabelMadeWithItsSceneHasItsGlyphsDrawnAheadAndOneMadeLaterDoesNot) {
   Fonts& fonts = PerRun<Fonts>();
   fonts.Picture(Typeface::body, 'x', 20, 0);
+  Spawn("{scale: 0.01, Text: {text: later, size: 400}}");
+  EXPECT_EQ(fonts.Drawn(), 1);
+  Scene::Unloaded()();
   Spawn(
       "{scale: 0.01, Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}}");
   const size_t ahead = fonts.Drawn();
   EXPECT_GT(ahead, 4 * Fonts::kCommonGlyphs.size());
   window.Draw();
-  EXPECT_EQ(fonts.Drawn(), ahead);
+  // Only the glyphs of the label made before the scene's first frame were there.
+  EXPECT_EQ(fonts.Drawn(), ahead + std::string_view("later").size());
 }
 
 }  // namespace
