@@ -39,7 +39,7 @@ class Fonts : public Tracked {
 
   /// Draws ahead of their first use the common glyphs and `also` at a size, so that the frame
   /// that first shows them has only to place them. It does so only while a scene is being made,
-  /// under its curtain: from the going of the last scene to the first glyph drawn after, and never
+  /// under its curtain: from the going of the last scene to the first glyph placed after, and never
   /// without a screen.
   void Warm(Typeface face, int pixels, int outline, std::u32string_view also = {});
   bool IsWarming() const { return drawing && loading; }

@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 
 namespace tg {
 namespace {
@@ -130,6 +131,10 @@ std::pair<int, int> Text::GlyphSize(float em, float pixelsPerArtUnit) const {
           outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / size * pixels))) : 0};
 }
 
+void Text::WarmScene() {
+  for (Text* label : Scene::Root().AllInChildren<Text>()) label->Warm();
+}
+
 void Text::Warm() {
   const Camera* camera = Camera::Showing(Owner());
   if (!camera || !PerRun<Fonts>().IsWarming()) return;
@@ -149,6 +154,7 @@ void Text::Warm() {
 }
 
 void Text::Draw(Painter& painter) {
+  if (PerRun<Fonts>().IsWarming()) WarmScene();
   const Box box = LetterBox();
   if (!painter.Sees(box)) return;
   const Vec2 corner(box.min.x, box.max.y);

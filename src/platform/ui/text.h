@@ -18,14 +18,15 @@ class Text : public Renderer, public IArranger {
   Text() { look.color = Color::FromRgb(0xfff6e0); }
 
   void Describe(Fields& fields) override;
-  /// Its glyphs are drawn ahead if it is made with its scene, under the curtain.
-  void OnEnable() override { Warm(); }
   void Draw(Painter& painter) override;
   void Arrange(Rect& rect) override;
 
   /// Draws ahead of their first use the common glyphs and its own, at the sizes at which the
   /// camera that shows it would show them now.
   void Warm();
+  /// Warms every label of the scene, shown or not: the first label drawn after a scene has been
+  /// made does so, while the curtain is closed, so that no board that opens later waits for glyphs.
+  static void WarmScene();
 
   const std::string& GetText() const { return text; }
   void SetText(std::string value);

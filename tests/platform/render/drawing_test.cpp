@@ -231,18 +231,24 @@ TEST_F(DrawingTest, ALabelDrawnSmallShowsThePageCopiesOfItsGlyphs) {
   EXPECT_THAT(ColorAt({0, 1.5f}), IsColor(0));
 }
 
-TEST_F(DrawingTest, ALabelMadeWithItsSceneHasItsGlyphsDrawnAheadAndOneMadeLaterDoesNot) {
+TEST_F(DrawingTest, AScenesFirstFrameDrawsAheadTheGlyphsOfAllItsLabelsAndLaterOnesDrawTheirOwn) {
   Fonts& fonts = PerRun<Fonts>();
   fonts.Picture(Typeface::body, 'x', 20, 0);
-  Spawn("{scale: 0.01, Text: {text: later, size: 400}}");
-  EXPECT_EQ(fonts.Drawn(), 1);
   Scene::Unloaded()();
   Spawn(
       "{scale: 0.01, Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}}");
-  const size_t ahead = fonts.Drawn();
-  EXPECT_GT(ahead, 4 * Fonts::kCommonGlyphs.size());
+  Object& hidden = Spawn("{scale: 0.01, Text: {text: Zß, size: 500, font: story}}");
+  hidden.SetActive(false);
   window.Draw();
-  // Only the glyphs of the label made before the scene's first frame were there.
+  const size_t ahead = fonts.Drawn();
+  // Four sizes and outlines of the one, one size of the other.
+  EXPECT_GT(ahead, 5 * Fonts::kCommonGlyphs.size());
+  hidden.SetActive(true);
+  window.Draw();
+  EXPECT_EQ(fonts.Drawn(), ahead);
+
+  Spawn("{scale: 0.01, Text: {text: later, size: 400}}");
+  window.Draw();
   EXPECT_EQ(fonts.Drawn(), ahead + std::string_view("later").size());
 }
 
