@@ -27,7 +27,7 @@ class Fonts : public Tracked {
       U"abcdefghijklmnopqrstuvwxyz{|}~";
 
   Fonts();
-  ~Fonts();
+  ~Fonts() override;
 
   /// How far the pen moves over `glyph`, with the kerning against the one that follows.
   float Advance(Typeface face, char32_t glyph, char32_t following);
