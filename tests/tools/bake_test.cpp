@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -17,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Runs the real bake on a few drawings in a folder of its own.
 class BakeTest : public testing::Test {
@@ -56,7 +59,7 @@ TEST_F(BakeTest, PartsAreTrimmedAroundTheirJointsAndNineSlicesAreNot) {
   EXPECT_THAT(list, ContainsRegex("sprite panel 0 -40 40 -?0 0 -40 40 -?0 [^\n]* 1 4 3 2\n"));
 }
 
-TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOff) {
+TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOffAndBothKeepARoomForGlyphs) {
   const std::pair<std::string, std::string> cases[] = {
       {"towers/keep", "battle1"},   {"enemies/imp", "battle1"},
       {"effects/puff", "battle1"},  {"hud/ring", "battle1"},
@@ -71,6 +74,7 @@ TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOff) {
   ASSERT_TRUE(Bake());
 
   std::map<std::string, std::string> pages;
+  std::map<std::string, std::string> lines;
   std::ifstream list(folder / "build/baked/sprites.txt");
   std::string sheet;
   for (std::string line; std::getline(list, line);) {
@@ -78,9 +82,24 @@ TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOff) {
     std::string kind, name;
     words >> kind >> name;
     if (kind == "sheet") sheet = fs::path(name).stem();
+    if (kind == "sheet") lines[sheet] = line;
     if (kind == "sprite") pages[name] = sheet;
+    if (kind == "sprite") lines[name] = line;
   }
   for (const auto& [name, page] : cases) EXPECT_EQ(pages[name], page) << name;
+
+  // A room is all that lies below the sprites, as wide as the page, at least 192 rows.
+  for (const std::string page : {"battle1", "interface1"}) {
+    EXPECT_EQ(pages["rooms/" + page], page);
+    EXPECT_THAT(lines[page], HasSubstr(" 4096 4096 1"));
+    std::istringstream words(lines["rooms/" + page]);
+    std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
+    ASSERT_EQ(fields.size(), 18) << page;
+    EXPECT_EQ(fields[10] + fields[11] + fields[12], "011") << page;  // from its left to its foot
+    EXPECT_LE(std::stof(fields[13]), 1 - 192.f / 4096) << page;
+  }
+  EXPECT_FALSE(pages.contains("rooms/field1"));
+  EXPECT_THAT(lines["field1"], Not(HasSubstr(" 4096 4096 1")));
 }
 
 TEST_F(BakeTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsRemoved) {

@@ -21,11 +21,13 @@ constexpr float kLargeSide = 700;
 /// that matches. A battle is drawn from far to near, so whatever may stand in front of or behind a
 /// unit shares the `battle` pages, and the change from one page to another seldom breaks a batch.
 /// The interface draws in a view of its own, over the battle, and the menus' pictures keep off the
-/// battle's pages. All else, the scenery above all, is on the `field` pages.
+/// battle's pages. All else, the scenery above all, is on the `field` pages. Labels are drawn
+/// among the sprites of the battle and of the interface, so their pages keep a room for glyphs.
 struct AtlasRule {
   std::string_view atlas;
   std::initializer_list<std::string_view> starts;
 };
+constexpr std::string_view kAtlasesWithRooms[] = {"battle", "interface"};
 constexpr std::string_view kDefaultAtlas = "field";
 const AtlasRule kAtlasRules[] = {
     {"interface",
@@ -66,7 +68,7 @@ void BakeLarge(Bakery& bakery, SpriteList& list, const Cutout& cutout) {
 void BakeAtlas(Bakery& bakery, SpriteList& list, std::string_view group,
                const std::vector<const Cutout*>& cutouts) {
   int number = 0;
-  for (const AtlasPage& page : PackAtlas(cutouts)) {
+  for (const AtlasPage& page : PackAtlas(cutouts, std::ranges::count(kAtlasesWithRooms, group))) {
     const std::string name = fmt::format("atlas/{}{}.qoi", group, ++number);
     bakery.Output(name, page.Key(),
                   [&](const fs::path& file) { WriteBytes(file, page.Compose().ToQoi()); });
@@ -74,6 +76,12 @@ void BakeAtlas(Bakery& bakery, SpriteList& list, std::string_view group,
     for (const auto& [cutout, corner] : page.entries) {
       list.AddSprite(cutout->Name(), cutout->measures, corner);
     }
+    // The game finds a page's room as a sprite, one art unit to a pixel.
+    if (page.roomTop == page.pixels.y) continue;
+    const glm::ivec2 room(page.pixels.x, page.pixels.y - page.roomTop);
+    const Box box{Vec2(0), Vec2(room)};
+    list.AddSprite(fmt::format("rooms/{}{}", group, number),
+                   {.frame = box, .quad = box, .pixels = room}, {0, page.roomTop});
   }
 }
 

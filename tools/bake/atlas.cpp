@@ -13,7 +13,7 @@ namespace {
 
 /// Packing counts in blocks, each of which is one texel of the second mipmap.
 constexpr int kBlock = 4;
-constexpr int kPageBlocks = 4096 / kBlock;
+constexpr int kPageBlocks = kPageSide / kBlock;
 
 /// The blocks that a sprite covers, with one more on every side.
 glm::ivec2 BlocksOf(const Cutout& cutout) {
@@ -21,7 +21,7 @@ glm::ivec2 BlocksOf(const Cutout& cutout) {
 }
 
 /// Fills one page, and leaves in `cutouts` those that did not fit.
-AtlasPage PackPage(std::vector<const Cutout*>& cutouts) {
+AtlasPage PackPage(std::vector<const Cutout*>& cutouts, bool keepRoom) {
   std::vector<stbrp_rect> rects;
   int area = 0, widest = 0;
   for (const Cutout* cutout : cutouts) {
@@ -30,10 +30,12 @@ AtlasPage PackPage(std::vector<const Cutout*>& cutouts) {
     area += blocks.x * blocks.y;
     widest = std::max(widest, blocks.x);
   }
-  const int width = std::min(std::max(int(std::sqrt(area) * 1.25), widest), kPageBlocks);
+  const int width =
+      keepRoom ? kPageBlocks : std::min(std::max(int(std::sqrt(area) * 1.25), widest), kPageBlocks);
+  const int height = kPageBlocks - (keepRoom ? kLeastRoom / kBlock : 0);
   std::vector<stbrp_node> nodes(width);
   stbrp_context packer;
-  stbrp_init_target(&packer, width, kPageBlocks, nodes.data(), width);
+  stbrp_init_target(&packer, width, height, nodes.data(), width);
   stbrp_pack_rects(&packer, rects.data(), int(rects.size()));
 
   AtlasPage page;
@@ -48,6 +50,8 @@ AtlasPage PackPage(std::vector<const Cutout*>& cutouts) {
     page.pixels = glm::max(page.pixels, glm::ivec2(rect.x + rect.w, rect.y + rect.h) * kBlock);
   }
   if (page.entries.empty()) throw std::runtime_error(left[0]->Name() + " fits on no atlas page");
+  page.roomTop = page.pixels.y;
+  if (keepRoom) page.pixels = glm::ivec2(kPageSide);
   cutouts = std::move(left);
   return page;
 }
@@ -59,7 +63,7 @@ std::string AtlasPage::Key() const {
   for (const auto& [cutout, corner] : entries) {
     layout += fmt::format("{} {} {}\n", cutout->key, corner.x, corner.y);
   }
-  return KeyOf({"atlas 2", layout});
+  return KeyOf({"atlas 3", layout, fmt::format("{} {} {}", pixels.x, pixels.y, roomTop)});
 }
 
 Image AtlasPage::Compose() const {
@@ -77,9 +81,9 @@ Image AtlasPage::Compose() const {
   return page;
 }
 
-std::vector<AtlasPage> PackAtlas(std::vector<const Cutout*> cutouts) {
+std::vector<AtlasPage> PackAtlas(std::vector<const Cutout*> cutouts, bool keepRoom) {
   std::vector<AtlasPage> pages;
-  while (!cutouts.empty()) pages.push_back(PackPage(cutouts));
+  while (!cutouts.empty()) pages.push_back(PackPage(cutouts, keepRoom));
   return pages;
 }
 

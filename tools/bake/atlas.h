@@ -21,9 +21,17 @@ struct AtlasPage {
 
   glm::ivec2 pixels{0};
   std::vector<Entry> entries;
+  /// The first row of the room left empty below the sprites, for pictures that the game makes as
+  /// it runs; the page's height when it keeps none.
+  int roomTop = 0;
 };
 
-/// Fits the cutouts on as few pages as it can, each no larger than it need be.
-std::vector<AtlasPage> PackAtlas(std::vector<const Cutout*> cutouts);
+/// Fits the cutouts on as few pages as it can, each no larger than it need be. Pages that keep a
+/// room are of the largest size, with at least `kLeastRoom` rows of it.
+std::vector<AtlasPage> PackAtlas(std::vector<const Cutout*> cutouts, bool keepRoom = false);
+
+/// The side of the largest page.
+inline constexpr int kPageSide = 4096;
+inline constexpr int kLeastRoom = 192;
 
 }  // namespace tg

@@ -266,7 +266,10 @@ void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
 
   const float alpha = look.color.a * state.alpha;
   const bool opaque = alpha >= 1 && IsOpaque(source);
-  std::vector<Vertex>& batch = BatchFor({source.sheet, source.texture, state.clip, opaque}, bounds);
+  // A picture made at run time in the room at the foot of a sheet is drawn with the sheet.
+  if (source.sheet && source.texture) textures.Attach(*source.sheet, *source.texture);
+  const Kind kind{source.sheet, source.sheet ? nullptr : source.texture, state.clip, opaque};
+  std::vector<Vertex>& batch = BatchFor(kind, bounds);
 
   const Vec2 toDevice = 2.f / view.Size(), centre = view.Center();
   const glm::vec4 dark(Vec3(look.dark.r, look.dark.g, look.dark.b) * alpha, look.grey);
@@ -283,6 +286,26 @@ bool GlPainter::Sees(const Box& box) const {
   const Affine& place = state.transform;
   return IsVisible(BoundsOf({place * box.min, place * Vec2(box.max.x, box.min.y), place * box.max,
                              place * Vec2(box.min.x, box.max.y)}));
+}
+
+const Sheet* GlPainter::PageUnder(const Box& box) const {
+  const Affine& place = state.transform;
+  const Box bounds = BoundsOf({place * box.min, place * Vec2(box.max.x, box.min.y), place * box.max,
+                               place * Vec2(box.min.x, box.max.y)});
+  const int under = cover.Latest(cover.CellsOf(state.clip ? Meet(bounds, *state.clip) : bounds));
+  // A batch of another clip can't be joined, though one of its page that comes after may be.
+  for (const bool sameClip : {true, false}) {
+    const auto pageOf = [&](int batch) -> const Sheet* {
+      const Kind& kind = batches[batch].kind;
+      const bool fits = kind.sheet && kind.sheet->atlas && (!sameClip || kind.clip == state.clip);
+      return fits ? kind.sheet : nullptr;
+    };
+    if (under >= 0 && pageOf(under)) return pageOf(under);
+    for (int batch = static_cast<int>(used) - 1; batch > under; --batch) {
+      if (pageOf(batch)) return pageOf(batch);
+    }
+  }
+  return nullptr;
 }
 
 bool GlPainter::IsVisible(const Box& bounds) const {

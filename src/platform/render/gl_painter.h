@@ -31,6 +31,7 @@ class GlPainter : public Painter, public Tracked {
   void Draw(const Sprite& source, const Quad& quad, const Look& look) override;
   bool Sees(const Box& box) const override;
   float PixelsPerUnit() const override { return pixelsPerUnit; }
+  const Sheet* PageUnder(const Box& box) const override;
 
   GlTextures& Textures() { return textures; }
 

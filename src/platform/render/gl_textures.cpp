@@ -95,8 +95,10 @@ void GlTextures::DropPassing() {
 
 void GlTextures::Bind(const Sheet& sheet) {
   passing.erase(&sheet);
-  if (const auto found = sheets.find(&sheet); found != sheets.end())
-    return glBindTexture(GL_TEXTURE_2D, found->second);
+  if (const auto found = sheets.find(&sheet); found != sheets.end()) {
+    glBindTexture(GL_TEXTURE_2D, found->second);
+    return SendRoom(sheet);
+  }
 
   // Wanted now: whatever is left of it goes up at once.
   std::erase(ahead, &sheet);
@@ -106,6 +108,38 @@ void GlTextures::Bind(const Sheet& sheet) {
     Finish(Begin(sheet, loader.Wait(sheet)));
   }
   glBindTexture(GL_TEXTURE_2D, sheets.at(&sheet));
+  SendRoom(sheet);
+}
+
+void GlTextures::Attach(const Sheet& page, const Texture& room) {
+  const auto [entry, isNew] = rooms.try_emplace(&page);
+  if (entry->second.Get() == &room) return;
+  // What another picture left there is still on the page; the bake left it empty.
+  if (!isNew) roomsRenewed.insert(&page);
+  entry->second = &room;
+}
+
+void GlTextures::SendRoom(const Sheet& page) {
+  const auto found = rooms.find(&page);
+  if (found == rooms.end() || !found->second) return;
+  const Texture& room = *found->second;
+  const glm::ivec2 size = room.Size();
+  glm::ivec2 rows = room.TakeChangedRows();
+  if (roomsRenewed.erase(&page)) rows = {0, size.y};
+  if (rows.x >= rows.y) return;
+  // Whole texels of the smallest copy, so that each copy can be made from these rows alone.
+  constexpr int kBlock = 1 << kMipLevels;
+  rows = {rows.x / kBlock * kBlock, std::min((rows.y + kBlock - 1) / kBlock * kBlock, size.y)};
+  SheetPixels changed{.levels = {{.size = {size.x, rows.y - rows.x}}}};
+  const auto first = room.Pixels().begin() + ptrdiff_t(rows.x) * size.x;
+  changed.levels[0].pixels.assign(first, first + ptrdiff_t(rows.y - rows.x) * size.x);
+  changed.AddSmallerCopies(kMipLevels);
+  const int top = page.pixels.y - size.y + rows.x;
+  for (size_t level = 0; level < changed.levels.size(); ++level) {
+    const SheetPixels::Level& copy = changed.levels[level];
+    glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, top >> level, copy.size.x, copy.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, copy.pixels.data());
+  }
 }
 
 void GlTextures::Bind(const Texture& texture) {

@@ -27,6 +27,10 @@ class GlTextures {
   /// Binds the texture that a sprite lies on, brought up to date.
   void Bind(const Sprite& sprite);
 
+  /// Keeps a picture made at run time in the rows at the foot of an atlas page, which the bake
+  /// leaves empty: those of its rows that have changed go there whenever the page is bound.
+  void Attach(const Sheet& page, const Texture& room);
+
   /// The decoded pixels of a sheet, waiting for them if need be.
   std::shared_ptr<const SheetPixels> Pixels(const Sheet& sheet) { return loader.Wait(sheet); }
 
@@ -60,6 +64,8 @@ class GlTextures {
   void Bind(const Sheet& sheet);
   void Bind(const Texture& texture);
   void TakeWarmed();
+  /// Sends to the bound page what has changed of its room, with the smaller copies of that.
+  void SendRoom(const Sheet& page);
   /// Starts the next sheet ahead that is decoded; false if none is.
   bool StartUpload();
   /// Sends the next rows of the upload; true when it is done.
@@ -73,6 +79,9 @@ class GlTextures {
   SheetLoader loader;
   std::unordered_map<const Sheet*, unsigned> sheets;
   std::unordered_map<const Texture*, Made> made;
+  std::unordered_map<const Sheet*, Handle<const Texture>> rooms;
+  /// Pages whose room has been taken by another picture, which goes up whole.
+  std::unordered_set<const Sheet*> roomsRenewed;
   /// Sheets to bring up between frames, in order.
   std::deque<const Sheet*> ahead;
   std::optional<Upload> uploading;

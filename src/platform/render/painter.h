@@ -52,6 +52,10 @@ class Painter {
   /// How many pixels of the screen one unit of the world covers.
   virtual float PixelsPerUnit() const = 0;
 
+  /// The atlas page that a picture drawn over a box of the object's own space had best be on to
+  /// join a batch: that of what lies under it, or else of what was drawn last. Null if unknown.
+  virtual const Sheet* PageUnder(const Box& /*box*/) const { return nullptr; }
+
   State state;
 };
 

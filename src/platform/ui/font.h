@@ -2,7 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/assets/sprite.h"
@@ -13,29 +16,73 @@ namespace tg {
 enum class Typeface { body, figures, story };
 
 /// Measures and draws the glyphs of the three typefaces. Measures are in ems and the same at every
-/// size; pictures are made at the size of their use, in an atlas.
-class Fonts {
+/// size; pictures are made at the size of their use. A glyph is put in the room that the bake
+/// leaves at the foot of an atlas page, so that it is drawn in one batch with the page's sprites,
+/// or else on a page of the fonts' own.
+class Fonts : public Tracked {
  public:
+  /// What `Warm` makes of every size: the letters and digits, and the signs of a plain keyboard.
+  static constexpr std::u32string_view kCommonGlyphs =
+      U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+      U"abcdefghijklmnopqrstuvwxyz{|}~";
+
   Fonts();
-  ~Fonts();
+  ~Fonts() override;
 
   /// How far the pen moves over `glyph`, with the kerning against the one that follows.
   float Advance(Typeface face, char32_t glyph, char32_t following);
 
-  /// A glyph `pixels` to the em, grown by `outline` pixels. Its boxes are in ems from the pen.
-  const Sprite& Picture(Typeface face, char32_t glyph, int pixels, int outline);
+  /// A glyph `pixels` to the em, grown by `outline` pixels, on `page` if that is an atlas page with
+  /// room left. Its boxes are in ems from the pen.
+  const Sprite& Picture(Typeface face, char32_t glyph, int pixels, int outline,
+                        const Sheet* page = nullptr);
+
+  /// Draws ahead of their first use the common glyphs and `also` at a size, so that the frame
+  /// that first shows them has only to place them. It does so only while a scene is being made,
+  /// under its curtain: from the going of the last scene to the first glyph placed after, and never
+  /// without a screen.
+  void Warm(Typeface face, int pixels, int outline, std::u32string_view also = {});
+  bool IsWarming() const { return drawing && loading; }
+
+  /// How many glyph pictures it has drawn, at every size.
+  size_t Drawn() const { return made; }
 
  private:
   struct Face;
+  struct Glyph;
+
+  /// Rows of pictures filled from the top left, each picture's corner and size a multiple of a
+  /// texel of the smallest copy, with an empty one between neighbours.
+  struct Shelves {
+    glm::ivec2 side{0};
+    glm::ivec2 pen{0};
+    int shelf = 0;  ///< The height of the row that is being filled.
+
+    /// The top left corner of room for `size`, if there is any.
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+  };
+
+  /// Where glyphs go on one atlas page: the rows at its foot, or none if the bake left it none.
+  struct Room {
+    std::unique_ptr<Texture> pixels;
+    Shelves shelves;
+  };
 
   Face& Open(Typeface face, int pixels, int outline);
-  /// Finds room in the atlas; that is its last page.
-  glm::ivec2 Reserve(glm::ivec2 size);
+  Glyph& Draw(Typeface face, char32_t glyph, int pixels, int outline);
+  Room& RoomOn(const Sheet& page);
+  /// Places the glyph on the page's room; false if it is full.
+  bool Place(Glyph& glyph, const Sheet& page, Sprite& sprite);
+  /// Places it on the fonts' own pages.
+  void PlaceApart(Glyph& glyph, Sprite& sprite);
 
   std::unordered_map<int, std::unique_ptr<Face>> faces;
+  std::unordered_map<const Sheet*, Room> rooms;
   std::vector<std::unique_ptr<Texture>> pages;
-  glm::ivec2 pen{0};
-  int shelf = 0;  ///< The height of the row of glyphs that is being filled.
+  Shelves apart;
+  std::unordered_set<int> warmed;
+  bool drawing = false, loading = false;
+  size_t made = 0;
 };
 
 }  // namespace tg

@@ -1,5 +1,8 @@
 #include "platform/ui/text.h"
 
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+
 namespace tg {
 namespace {
 
@@ -122,19 +125,50 @@ Box Text::LetterBox() {
   return {min, min + extent};
 }
 
+std::pair<int, int> Text::GlyphSize(float em, float pixelsPerArtUnit) const {
+  const int pixels = PixelsFor(em * pixelsPerArtUnit);
+  return {pixels,
+          outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / size * pixels))) : 0};
+}
+
+void Text::WarmScene() {
+  for (Text* label : Scene::Root().AllInChildren<Text>()) label->Warm();
+}
+
+void Text::Warm() {
+  const Camera* camera = Camera::Showing(Owner());
+  if (!camera || !PerRun<Fonts>().IsWarming()) return;
+  const float pixelsPerArtUnit = camera->Pixels().y / camera->View().Size().y / kArtUnits;
+  std::u32string own;
+  for (const Placed& letter : Letters()) {
+    if (std::ranges::find(own, letter.glyph) == own.end()) own.push_back(letter.glyph);
+  }
+  std::vector<std::pair<int, int>> sizes;
+  for (const Placed& letter : letters) {
+    const std::pair<int, int> sized = GlyphSize(shownSize * letter.scale, pixelsPerArtUnit);
+    if (std::ranges::find(sizes, sized) != sizes.end()) continue;
+    sizes.push_back(sized);
+    PerRun<Fonts>().Warm(font, sized.first, 0, own);
+    if (sized.second > 0) PerRun<Fonts>().Warm(font, sized.first, sized.second, own);
+  }
+}
+
 void Text::Draw(Painter& painter) {
+  if (PerRun<Fonts>().IsWarming()) WarmScene();
   const Box box = LetterBox();
   if (!painter.Sees(box)) return;
   const Vec2 corner(box.min.x, box.max.y);
-  if (shadow > 0) DrawLetters(painter, corner - Vec2(0, shadow), Pass::shadow);
-  if (outline > 0) DrawLetters(painter, corner, Pass::outline);
-  DrawLetters(painter, corner, Pass::face);
+  // All its glyphs go on one page, that of what lies under it, so as to share its batch.
+  const Sheet* page = painter.PageUnder(box);
+  if (shadow > 0) DrawLetters(painter, corner - Vec2(0, shadow), Pass::shadow, page);
+  if (outline > 0) DrawLetters(painter, corner, Pass::outline, page);
+  DrawLetters(painter, corner, Pass::face, page);
 }
 
-void Text::DrawLetters(Painter& painter, Vec2 corner, Pass pass) {
+void Text::DrawLetters(Painter& painter, Vec2 corner, Pass pass, const Sheet* page) {
   const bool grown = pass != Pass::face && outline > 0;
   // By the screen alone, so that a label that springs or bumps is not made anew at every step.
-  const float pixelsPerUnit = painter.PixelsPerUnit() / kArtUnits;
+  const float pixelsPerArtUnit = painter.PixelsPerUnit() / kArtUnits;
   Look style = look;
   for (const Placed& letter :
        std::span(letters).first(std::min<size_t>(std::max(visible, 0), letters.size()))) {
@@ -148,10 +182,9 @@ void Text::DrawLetters(Painter& painter, Vec2 corner, Pass pass) {
     }
     if (letter.glyph <= ' ') continue;
 
-    const int pixels = PixelsFor(em * pixelsPerUnit);
-    const int growth =
-        grown ? std::max(1, static_cast<int>(std::lround(outline / size * pixels))) : 0;
-    const Sprite& picture = PerRun<Fonts>().Picture(font, letter.glyph, pixels, growth);
+    const auto [pixels, outlined] = GlyphSize(em, pixelsPerArtUnit);
+    const Sprite& picture =
+        PerRun<Fonts>().Picture(font, letter.glyph, pixels, grown ? outlined : 0, page);
     const Color ink = kInk.WithAlpha(pass == Pass::shadow ? kShadowAlpha : 1);
     const Color color = pass == Pass::face ? letter.color.value_or(look.color.WithAlpha(1)) : ink;
     style.color = color.WithAlpha(color.a * look.color.a);

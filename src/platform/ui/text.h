@@ -21,6 +21,13 @@ class Text : public Renderer, public IArranger {
   void Draw(Painter& painter) override;
   void Arrange(Rect& rect) override;
 
+  /// Draws ahead of their first use the common glyphs and its own, at the sizes at which the
+  /// camera that shows it would show them now.
+  void Warm();
+  /// Warms every label of the scene, shown or not: the first label drawn after a scene has been
+  /// made does so, while the curtain is closed, so that no board that opens later waits for glyphs.
+  static void WarmScene();
+
   const std::string& GetText() const { return text; }
   void SetText(std::string value);
   /// For what players have written: from now on, tags show as they are.
@@ -48,7 +55,10 @@ class Text : public Renderer, public IArranger {
   Vec2 Room() const;
   void Flow(float em, float width);
   float Width(size_t index, float em) const;
-  void DrawLetters(Painter& painter, Vec2 corner, Pass pass);
+  void DrawLetters(Painter& painter, Vec2 corner, Pass pass, const Sheet* page);
+  /// The pixels to the em of a letter `em` art units tall, on a screen of so many pixels to the
+  /// art unit; and how many its outline adds, if it has one.
+  std::pair<int, int> GlyphSize(float em, float pixelsPerArtUnit) const;
 
   std::string text;
   Typeface font = Typeface::body;

@@ -1,5 +1,6 @@
 #include "screens/title/game_start_controller.h"
 
+#include "battle/map/stage_maps.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_setup.h"
@@ -23,6 +24,8 @@ void GameStart_Controller::Continue() {
     for (const Sheet* sheet : PicturesIn("menu/")) Warm(*sheet);
     return LoadingManager::LoadScene(SceneName::Menu);
   }
+  // The first lesson goes straight into its battle, with no stage board to have shown its ground.
+  if (const Sprite* ground = FindSprite(MapName(1, 1))) Warm(*ground->sheet);
   GameSetup::SetGameLevel(GameLevel::normal);
   GameSetup::SetStageSelected(1);
   LoadingManager::LoadScene(SceneName::Play);

@@ -4,8 +4,10 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace tg {
@@ -251,6 +253,67 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldNotDrawJustWhatWasDrawn) {
   EXPECT_TRUE(drawn());
   EXPECT_THAT(ColorAt({3, 0}), IsColor(0x00ff00));
   EXPECT_FALSE(drawn());
+}
+
+TEST_F(DrawingTest, ALabelAmongSpritesOfAnAtlasPageJoinsTheirBatchAndLooksAsItDoesApart) {
+  // Letters are measured in art units.
+  const auto label = [](Vec3 position) {
+    Spawn("{scale: 0.01, Text: {text: I, size: 300, color: ff0000}}").SetLocalPosition(position);
+  };
+  // Over nothing its glyph is apart; over a sprite of the atlas and under another, on their page.
+  label({-3, 0, 0});
+  Square("000000");
+  label({0, 0, 0});
+  Square("00ff00", {1.35f, 0, 0});
+  EXPECT_EQ(window.Draw(), 2);
+
+  Step();
+  const auto picture = window.GetPainter().DrawToTexture();
+  const auto at = [&](Vec2 world) {
+    const glm::ivec2 pixel = camera->WorldToScreen(world), size = picture->Size();
+    return SwapRedAndBlue(picture->Pixels()[(size.y - 1 - pixel.y) * size.x + pixel.x]);
+  };
+  EXPECT_THAT(at({0, 0}), IsColor(0xff0000));
+  EXPECT_THAT(at({0, 1.5f}), IsColor(0));
+  EXPECT_THAT(at({0.8f, 0}), IsColor(0x00ff00));
+  // Three world units are 30 pixels; the green square begins at x = 53.
+  const std::span<const uint32_t> pixels = picture->Pixels();
+  for (size_t row = 30; row < 70; ++row) {
+    for (size_t column = 35; column < 53; ++column) {
+      ASSERT_EQ(pixels[row * 100 + column - 30], pixels[row * 100 + column])
+          << row << " " << column;
+    }
+  }
+}
+
+TEST_F(DrawingTest, ALabelDrawnSmallShowsThePageCopiesOfItsGlyphs) {
+  Square("000000");
+  // Its glyph is made for the screen, and shown at a fifth of that.
+  Spawn("{scale: 0.004, Text: {text: I, size: 600, color: ff0000}}");
+  EXPECT_EQ(window.Draw(), 1);
+  EXPECT_THAT(ColorAt({0, 0}), IsColor(0xff0000));
+  EXPECT_THAT(ColorAt({0, 1.5f}), IsColor(0));
+}
+
+TEST_F(DrawingTest, AScenesFirstFrameDrawsAheadTheGlyphsOfAllItsLabelsAndLaterOnesDrawTheirOwn) {
+  Fonts& fonts = PerRun<Fonts>();
+  fonts.Picture(Typeface::body, 'x', 20, 0);
+  Scene::Unloaded()();
+  Spawn(
+      "{scale: 0.01, Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}}");
+  Object& hidden = Spawn("{scale: 0.01, Text: {text: Zß, size: 500, font: story}}");
+  hidden.SetActive(false);
+  window.Draw();
+  const size_t ahead = fonts.Drawn();
+  // Four sizes and outlines of the one, one size of the other.
+  EXPECT_GT(ahead, 5 * Fonts::kCommonGlyphs.size());
+  hidden.SetActive(true);
+  window.Draw();
+  EXPECT_EQ(fonts.Drawn(), ahead);
+
+  Spawn("{scale: 0.01, Text: {text: later, size: 400}}");
+  window.Draw();
+  EXPECT_EQ(fonts.Drawn(), ahead + std::string_view("later").size());
 }
 
 }  // namespace

@@ -116,6 +116,55 @@ TEST_F(TextTest, AnyBytesCanBeDrawn) {
   }
 }
 
+TEST_F(TextTest, GlyphsOnAnAtlasPageLieInItsRoomApartFromEachOtherWithTheirOwnPixels) {
+  Fonts& fonts = PerRun<Fonts>();
+  const Sheet& page = *GetSprite("white").sheet;
+  const Texture* room = nullptr;
+  std::vector<std::pair<glm::ivec2, glm::ivec2>> taken;
+  for (const auto& [pixels, outline] : {std::pair(18, 0), {40, 0}, {40, 3}, {96, 6}}) {
+    for (const char32_t glyph : std::u32string_view(U"Wgj1.@")) {
+      const Sprite& placed = fonts.Picture(Typeface::figures, glyph, pixels, outline, &page);
+      const Sprite& apart = fonts.Picture(Typeface::figures, glyph, pixels, outline);
+      ASSERT_EQ(placed.sheet, &page);
+      ASSERT_NE(placed.texture, nullptr);
+      if (!room) room = placed.texture;
+      EXPECT_EQ(placed.texture, room);
+      EXPECT_EQ(apart.sheet, nullptr);
+      EXPECT_EQ(placed.quad.min, apart.quad.min);
+      EXPECT_EQ(placed.quad.max, apart.quad.max);
+
+      // In pixels of the page and of the fonts' own page, from the top left.
+      const glm::ivec2 min = glm::round(Vec2(placed.uvMin.x, placed.uvMax.y) * Vec2(page.pixels));
+      const glm::ivec2 max = glm::round(Vec2(placed.uvMax.x, placed.uvMin.y) * Vec2(page.pixels));
+      const glm::ivec2 from =
+          glm::round(Vec2(apart.uvMin.x, apart.uvMax.y) * Vec2(apart.texture->Size()));
+      const int top = page.pixels.y - room->Size().y;
+      EXPECT_EQ(min % 4, glm::ivec2(0));
+      EXPECT_GE(min.y, top + 4);
+      EXPECT_LE(max.x, page.pixels.x);
+      EXPECT_LE(max.y, page.pixels.y);
+      for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) {
+          const glm::ivec2 there = from + glm::ivec2(x, y) - min;
+          ASSERT_EQ(room->Pixels()[size_t(y - top) * room->Size().x + x],
+                    apart.texture->Pixels()[size_t(there.y) * apart.texture->Size().x + there.x]);
+        }
+      }
+      // A texel of the smallest copy, four pixels, stays empty between any two.
+      for (const auto& [otherMin, otherMax] : taken) {
+        const bool clear = glm::any(glm::lessThanEqual(max + 4, otherMin)) ||
+                           glm::any(glm::lessThanEqual(otherMax + 4, min));
+        EXPECT_TRUE(clear) << fmt::format("{} {} against {} {}", min.x, min.y, otherMin.x,
+                                          otherMin.y);
+      }
+      taken.emplace_back(min, max);
+    }
+  }
+  // The field's page has no room.
+  EXPECT_EQ(fonts.Picture(Typeface::figures, 'W', 18, 0, GetSprite("scenery/amber").sheet).sheet,
+            nullptr);
+}
+
 using ImageTest = InterfaceTest;
 
 TEST_F(ImageTest, AFillCoversItsShareOfTheRect) {
