@@ -20,6 +20,9 @@ struct Sheet {
   std::filesystem::path file;
   glm::ivec2 pixels{0};
   bool atlas = false;  ///< Atlas pages stay loaded; a large picture goes with its scene.
+
+  /// Whether it is a battle's ground, the one kind of picture without transparency.
+  bool IsGround() const { return !atlas && file.extension() == ".jpg"; }
 };
 
 /// One picture. Its boxes are in art units around its pivot, with y upward.

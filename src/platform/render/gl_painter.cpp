@@ -80,12 +80,23 @@ Box BoundsOf(const std::array<Vec2, 4>& corners) {
           glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
 }
 
+/// Screen pixels to a pixel of the sheet where a quad of it is drawn, as the driver reckons it to
+/// choose a level: by the largest step on the sheet of a step along either side of the screen.
+float ScaleOnScreen(const Sprite& sprite, const Quad& quad, const std::array<Vec2, 4>& pixels) {
+  const glm::mat2 onScreen(pixels[1] - pixels[0], pixels[3] - pixels[0]);
+  const Vec2 size = sprite.sheet->pixels;
+  const glm::mat2 onSheet((quad.uvs[1] - quad.uvs[0]) * size, (quad.uvs[3] - quad.uvs[0]) * size);
+  if (std::abs(glm::determinant(onScreen)) < 1e-6f) return 0;
+  const glm::mat2 step = onSheet * glm::inverse(onScreen);
+  const float most = std::max(
+      {std::abs(step[0][0]), std::abs(step[0][1]), std::abs(step[1][0]), std::abs(step[1][1])});
+  return most > 0 ? 1 / most : 0;
+}
+
 Box Meet(const Box& a, const Box& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 /// Only the maps' grounds are baked without transparency.
-bool IsOpaque(const Sprite& sprite) {
-  return sprite.sheet && !sprite.sheet->atlas && sprite.sheet->file.native().ends_with(".jpg");
-}
+bool IsOpaque(const Sprite& sprite) { return sprite.sheet && sprite.sheet->IsGround(); }
 
 void Clear(glm::ivec2 size, Color color) {
   glViewport(0, 0, size.x, size.y);
@@ -264,6 +275,11 @@ void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
   const Box bounds = BoundsOf(corners);
   if (!IsVisible(bounds)) return;
 
+  if (source.sheet && !source.sheet->atlas) {
+    std::array<Vec2, 4> pixels;
+    for (int i = 0; i < 4; ++i) pixels[i] = corners[i] * pixelsPerUnit;
+    textures.NoteScale(*source.sheet, ScaleOnScreen(source, quad, pixels));
+  }
   const float alpha = look.color.a * state.alpha;
   const bool opaque = alpha >= 1 && IsOpaque(source);
   // A picture made at run time in the room at the foot of a sheet is drawn with the sheet.

@@ -21,6 +21,11 @@ constexpr int kPixelsPerSlice = 1 << 18;
 // draw it too: the stage board's map is the battle's ground.
 constexpr int kFramesToKeepPassing = 3;
 
+// The driver picks the level nearest to the picture's scale on screen, and takes the whole-sized
+// one only for a scale above one over the square root of two; a little below that, the picture
+// is kept whole.
+constexpr float kMostReducedScale = 0.7f;
+
 int Workers() {
   return int(std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1);
 }
@@ -77,6 +82,20 @@ void GlTextures::FinishAll() {
   TakeWarmed();
   if (uploading) Finish(*std::exchange(uploading, std::nullopt));
   while (!ahead.empty()) Bind(*ahead.front());
+}
+
+void GlTextures::NoteScale(const Sheet& sheet, float scale) {
+  if (sheet.atlas || scale < kMostReducedScale || !whole.insert(&sheet).second) return;
+  if (uploading && uploading->sheet == &sheet && uploading->first > 0) {
+    glDeleteTextures(1, &uploading->name);
+    uploading = Begin(sheet, uploading->pixels);
+  }
+  // One that is up without its whole is made again when it is next bound.
+  if (reduced.erase(&sheet)) {
+    glDeleteTextures(1, &sheets.at(&sheet));
+    sheets.erase(&sheet);
+    passing.erase(&sheet);
+  }
 }
 
 void GlTextures::DropPassing() {
@@ -186,17 +205,26 @@ bool GlTextures::StartUpload() {
 
 GlTextures::Upload GlTextures::Begin(const Sheet& sheet,
                                      std::shared_ptr<const SheetPixels> pixels) {
-  const auto levels = int(pixels->levels.size());
-  const glm::ivec2 size = pixels->levels.front().size;
-  return {.sheet = &sheet, .pixels = std::move(pixels), .name = NewTexture(size, levels, nullptr)};
+  // A battle's ground is shown larger as the view zooms in, and kept whole from the start: the
+  // stage board that draws it small is where the battle finds it.
+  const bool reduce = !sheet.atlas && !sheet.IsGround() && !whole.contains(&sheet);
+  const size_t first = reduce && pixels->levels.size() > 1;
+  const auto levels = int(pixels->levels.size() - first);
+  const glm::ivec2 size = pixels->levels[first].size;
+  return {.sheet = &sheet,
+          .pixels = std::move(pixels),
+          .name = NewTexture(size, levels, nullptr),
+          .first = first,
+          .level = first};
 }
 
 bool GlTextures::SendSlice(Upload& upload) {
   const SheetPixels::Level& level = upload.pixels->levels[upload.level];
   const int rows = std::min(std::max(1, kPixelsPerSlice / level.size.x), level.size.y - upload.row);
   glBindTexture(GL_TEXTURE_2D, upload.name);
-  glTexSubImage2D(GL_TEXTURE_2D, int(upload.level), 0, upload.row, level.size.x, rows, GL_RGBA,
-                  GL_UNSIGNED_BYTE, &level.pixels[size_t(upload.row) * level.size.x]);
+  glTexSubImage2D(GL_TEXTURE_2D, int(upload.level - upload.first), 0, upload.row, level.size.x,
+                  rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &level.pixels[size_t(upload.row) * level.size.x]);
   upload.row += rows;
   if (upload.row < level.size.y) return false;
   upload.row = 0;
@@ -206,6 +234,7 @@ bool GlTextures::SendSlice(Upload& upload) {
 void GlTextures::Finish(Upload upload) {
   while (upload.level < upload.pixels->levels.size()) SendSlice(upload);
   sheets[upload.sheet] = upload.name;
+  if (upload.first > 0) reduced.insert(upload.sheet);
   loader.Forget(*upload.sheet);
 }
 
@@ -214,6 +243,7 @@ void GlTextures::DropPassed(bool now) {
   for (const Sheet* sheet : passing) {
     glDeleteTextures(1, &sheets.at(sheet));
     sheets.erase(sheet);
+    reduced.erase(sheet);
   }
   passing.clear();
 }

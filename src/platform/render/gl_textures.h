@@ -42,6 +42,12 @@ class GlTextures {
   /// Whether something is still on its way to the device.
   bool IsBusy() const { return uploading || !ahead.empty(); }
 
+  /// A large picture goes to the device without its whole-sized level, which takes three quarters
+  /// of its memory, for as long as nothing is drawn so large that the driver would sample that
+  /// level. The painter tells of a sprite drawn from `sheet` at `scale` screen pixels to a pixel
+  /// of the picture; from the first time that needs the whole, the picture is kept whole.
+  void NoteScale(const Sheet& sheet, float scale);
+
   /// Marks the large pictures of the scene that has gone, to be freed unless the next one draws
   /// them in its first frames. Those that were warmed since the last change stay for one more.
   void DropPassing();
@@ -57,6 +63,7 @@ class GlTextures {
     const Sheet* sheet = nullptr;
     std::shared_ptr<const SheetPixels> pixels;
     unsigned name = 0;
+    size_t first = 0;  ///< The level that is the texture's own first.
     size_t level = 0;
     int row = 0;
   };
@@ -78,6 +85,8 @@ class GlTextures {
 
   SheetLoader loader;
   std::unordered_map<const Sheet*, unsigned> sheets;
+  /// Large pictures on the device without their whole-sized level, and those that need it.
+  std::unordered_set<const Sheet*> reduced, whole;
   std::unordered_map<const Texture*, Made> made;
   std::unordered_map<const Sheet*, Handle<const Texture>> rooms;
   /// Pages whose room has been taken by another picture, which goes up whole.

@@ -13,6 +13,7 @@
 #include "foundation/util/extensions.h"
 #include "platform/ui/paged_view.h"
 #include "platform/ui/text.h"
+#include "screens/menu/stage_map.h"
 #include "screens/menu/world_rewards.h"
 
 namespace tg {
@@ -73,6 +74,7 @@ void WorldMapElement::Select() {
     return GameLayout::Instance()->PopRefusal(ToLanguage("coming_soon"));
   }
   GameDatas::SetWorldCurrent(world);
+  World::WarmPicture(world);
   LoadingManager::Reload();
 }
 

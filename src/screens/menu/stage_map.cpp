@@ -7,12 +7,18 @@
 #include "foundation/save/game_datas.h"
 #include "foundation/ui/board_uis.h"
 #include "foundation/ui/game_layout.h"
+#include "platform/assets/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "screens/boards/stars.h"
 #include "screens/menu/board_select_stage.h"
 
 namespace tg {
+
+void World::WarmPicture(int world) {
+  const Sprite& picture = GetSprite(fmt::format("menu/world{}", world));
+  if (!picture.sheet->atlas) Warm(*picture.sheet);
+}
 
 void World::OnCreate() { Owner().SetActive(world == GameDatas::WorldCurrent()); }
 

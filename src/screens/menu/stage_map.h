@@ -13,6 +13,10 @@ class Text;
 /// Keeps its object, the stage map of one world, only while that world is the current one.
 class World : public Component {
  public:
+  /// Asks for a world's picture ahead of the menu that shows it. It is large, so it is decoded
+  /// while the curtain closes, and only the current world's: the menu shows no other.
+  static void WarmPicture(int world);
+
   void Describe(Fields& fields) override { fields.Required("world", world); }
   void OnCreate() override;
 

@@ -5,9 +5,9 @@
 #include "foundation/save/game_datas.h"
 #include "foundation/save/game_setup.h"
 #include "foundation/ui/loading_manager.h"
-#include "platform/assets/sprite.h"
 #include "platform/base/paths.h"
 #include "platform/ui/text.h"
+#include "screens/menu/stage_map.h"
 
 namespace tg {
 
@@ -19,9 +19,7 @@ void GameStart_Controller::OnStart() { AudioManager::PlayMusicStatic("sound_trac
 
 void GameStart_Controller::Continue() {
   if (GameDatas::GetStageCurrent(1) != 1) {
-    // The menu's pictures of the worlds are large: they are decoded while the curtain closes, and
-    // not held while the title shows.
-    for (const Sheet* sheet : PicturesIn("menu/")) Warm(*sheet);
+    World::WarmPicture(GameDatas::WorldCurrent());
     return LoadingManager::LoadScene(SceneName::Menu);
   }
   // The first lesson goes straight into its battle, with no stage board to have shown its ground.

@@ -1,3 +1,4 @@
+#include "platform/base/temp_folder.h"
 #include "platform/engine/window.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_painter.h"
@@ -175,6 +176,35 @@ TEST_F(DrawingTest, NineSliceBordersKeepTheirWidth) {
   panel.size = Vec2(8);
   EXPECT_THAT(ColorAt({0, 3.2}), IsColor(0xff0000));
   EXPECT_THAT(ColorAt({0, 2.8}), IsColor(0x0000ff));
+}
+
+// A large picture drawn small goes to the device without its whole-sized level, which shows only
+// once it is drawn larger, and then at once: it is never shown blurred for want of it.
+TEST_F(DrawingTest, ALargePictureDrawnSmallShowsItsFullDetailWhenDrawnLarge) {
+  const TempFolder folder;
+  Texture stripes({64, 64});
+  for (int row = 0; row < 64; ++row) Fill(stripes, row, row % 2 ? 0x0000ff : 0xff0000);
+  const Sheet sheet{.file = folder.Path() / "stripes.png", .pixels = stripes.Size()};
+  ASSERT_TRUE(stripes.SavePng(sheet.file));
+  Sprite sprite = stripes.ToSprite();
+  sprite.texture = nullptr;
+  sprite.sheet = &sheet;
+  SpriteRenderer& picture = Square("ffffff");
+  picture.sprite = &sprite;
+
+  // The screen has ten pixels to a unit, so these are half and whole size, and the rows of the
+  // picture meet those of the screen.
+  const Vec2 oneRow(0, 0.05f), theNext(0, 0.15f);
+  for (const float size : {3.2f, 6.4f, 3.2f}) {
+    SCOPED_TRACE(size);
+    picture.size = Vec2(size);
+    if (size < 6) {
+      EXPECT_THAT(ColorAt(oneRow), IsColor(0x800080));
+    } else {
+      EXPECT_THAT((std::array{ColorAt(oneRow), ColorAt(theNext)}),
+                  testing::UnorderedElementsAre(IsColor(0xff0000), IsColor(0x0000ff)));
+    }
+  }
 }
 
 TEST_F(DrawingTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
