@@ -1,5 +1,6 @@
 #include "screens/title/game_start_controller.h"
 
+#include "battle/map/stage_maps.h"
 #include "foundation/save/game_datas.h"
 #include "platform/assets/sprite.h"
 #include "platform/scene/scene.h"
@@ -9,13 +10,13 @@ namespace tg {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class GameStartTest : public GameTest {};
 
 // The menu shows one world's picture at a time, and each is tens of megabytes on the device, so
-// only the current one is asked for on the way there; a new player's way goes to a battle.
-TEST_F(GameStartTest, ContinueWarmsOnlyThePictureOfTheWorldThatTheMenuWillShow) {
+// only the current one is asked for on the way there; a new player's way goes to the first
+// lesson's battle, whose ground is asked for instead.
+TEST_F(GameStartTest, ContinueWarmsOnlyThePictureThatTheNextScreenWillShow) {
   struct Case {
     int world, stage;
     const char* warmed;
@@ -28,11 +29,8 @@ TEST_F(GameStartTest, ContinueWarmsOnlyThePictureOfTheWorldThatTheMenuWillShow) 
     Scene::LoadNow("GameStart");
     TakeWarmed();
     Scene::Root().RequireInChildren<GameStart_Controller>()->Continue();
-    if (warmed) {
-      EXPECT_THAT(TakeWarmed(), ElementsAre(GetSprite(warmed).sheet));
-    } else {
-      EXPECT_THAT(TakeWarmed(), IsEmpty());
-    }
+    const Sheet* expected = warmed ? GetSprite(warmed).sheet : GetSprite(MapName(1, 1)).sheet;
+    EXPECT_THAT(TakeWarmed(), ElementsAre(expected));
   }
 }
 
