@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
-
+#include "battle/combat/character_affect.h"
 #include "battle/combat/object_manager.h"
 
 namespace tg {
 
-class Character_Affect;
 class Object_Data;
-struct ObjectData;
 
 /// Says how fast a walking character may go just now, and turns it the way that it goes.
-class Character_Motor : public Component, public IObjectDestroy {
+class Character_Motor : public Component, public IObjectDestroy, public IAffectListener {
  public:
   void Describe(Fields& fields) override { fields.Optional("bodyRotate", bodyRotate); }
   void OnCreate() override;
@@ -19,6 +16,8 @@ class Character_Motor : public Component, public IObjectDestroy {
 
   virtual float SpeedMovement() const;
   virtual bool Moving() const { return SpeedMovement() > 0; }
+
+  void OnAffectChanged() override { still.stale = true; }
 
  protected:
   /// Faces the next point, and notes whether the wind helps or hinders on the way there.
@@ -32,12 +31,18 @@ class Character_Motor : public Component, public IObjectDestroy {
   float wind = 0;  ///< The share of its speed that the wind adds.
 
  private:
-  /// The speed of the record in use, read again only when another record takes its place; the
-  /// record is held, so that no new one can be made at its address meanwhile.
-  float RecordSpeed() const;
+  /// Its speed before the wind, or that it may not walk at all, as its health, its record and the
+  /// effects on it give. A crowd's walker would otherwise read all three every frame, each from
+  /// memory of its own; this is worked out again only after one of them has told of a change. A
+  /// record changes only as a life begins, which sets the health.
+  struct Still {
+    float speed = 0;
+    bool halted = false;
+    bool stale = false;
+  };
+  Still WorkOutStill() const;
 
-  mutable std::shared_ptr<const ObjectData> speedRecord;
-  mutable float recordSpeed = 0;
+  mutable Still still{.stale = true};
 };
 
 }  // namespace tg
