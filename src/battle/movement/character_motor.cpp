@@ -14,15 +14,15 @@ void Character_Motor::OnCreate() {
   data = Require<Object_Data>();
   affect = Require<Character_Affect>();
   affect->SetListener(this);
-  data->onHpChanged.Add(this, [this](float, float) { still.stale = true; });
 }
 
 float Character_Motor::SpeedMovement() const {
-  if (still.stale) [[unlikely]] {
+  if (!data->IsLife()) return 0;
+  if (still.stale || still.record != data->data) [[unlikely]] {
     still = WorkOutStill();
   }
 #ifndef NDEBUG
-  // A change that forgot to tell would show here, in every test of a debug build.
+  // An effect that forgot to tell would show here, in every test of a debug build.
   const Still fresh = WorkOutStill();
   if (fresh.halted != still.halted || fresh.speed != still.speed) {
     Fail("the speed that {} keeps is out of date", Owner().Path());
@@ -33,10 +33,11 @@ float Character_Motor::SpeedMovement() const {
 }
 
 Character_Motor::Still Character_Motor::WorkOutStill() const {
-  if (!data->IsLife() || affect->IsStun() || affect->IsFreeze() || affect->PercentageWeaken() > 0) {
-    return {.halted = true};
+  if (affect->IsStun() || affect->IsFreeze() || affect->PercentageWeaken() > 0) {
+    return {.record = data->data, .halted = true};
   }
-  return {.speed = data->StatsAs<CharacterData>().speedMovement *
+  return {.record = data->data,
+          .speed = data->StatsAs<CharacterData>().speedMovement *
                    PlusPercent(-affect->PercentageSlow()) *
                    PlusPercent(affect->PercentageSpeedup()) *
                    PlusPercent(affect->PercentageSpeed())};

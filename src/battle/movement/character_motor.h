@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/combat/character_affect.h"
 #include "battle/combat/object_manager.h"
 
 namespace tg {
 
 class Object_Data;
+struct ObjectData;
 
 /// Says how fast a walking character may go just now, and turns it the way that it goes.
 class Character_Motor : public Component, public IObjectDestroy, public IAffectListener {
@@ -31,11 +34,13 @@ class Character_Motor : public Component, public IObjectDestroy, public IAffectL
   float wind = 0;  ///< The share of its speed that the wind adds.
 
  private:
-  /// Its speed before the wind, or that it may not walk at all, as its health, its record and the
-  /// effects on it give. A crowd's walker would otherwise read all three every frame, each from
-  /// memory of its own; this is worked out again only after one of them has told of a change. A
-  /// record changes only as a life begins, which sets the health.
+  /// Its speed before the wind, or that it may not walk at all, as its record and the effects on it
+  /// give. A crowd's walker would otherwise read the effects every frame, from memory of their
+  /// own; this is worked out again only after they have told of a change, or another record has
+  /// taken the place of this one. The record is held, so that no new one can be made at its
+  /// address meanwhile.
   struct Still {
+    std::shared_ptr<const ObjectData> record;
     float speed = 0;
     bool halted = false;
     bool stale = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "platform/scene/component.h"
@@ -30,8 +31,21 @@ class IStepListener {
 class Movement : public Component {
  private:
   IStepListener* stepListener = nullptr;
+  uint8_t readsCount = 0;
+  std::array<const void*, 8> readsAhead{};
 
  public:
+  /// Fetches the lines of other components that a step reads, as its listener's. The frame's
+  /// loop calls it a few calls ahead of the step: a crowd's walkers come from memory anew every
+  /// frame, and these would each be a miss of their own.
+  void FetchAhead() const {
+    for (const void* const line : readsAhead) __builtin_prefetch(line);
+  }
+  /// Adds to what `FetchAhead` fetches; beyond the first few, nothing.
+  void ReadsWithStep(const void* line) {
+    if (readsCount < readsAhead.size()) readsAhead[readsCount++] = line;
+  }
+
   /// Raised with each new position, before the object is moved there.
   Signal<Vec3> onNext;
 
