@@ -21,8 +21,8 @@ float Character_Motor::SpeedMovement() const {
   if (still.stale || still.record != data->data) [[unlikely]] {
     still = WorkOutStill();
   }
-#ifndef NDEBUG
-  // An effect that forgot to tell would show here, in every test of a debug build.
+#if __has_feature(address_sanitizer)
+  // An effect that forgot to tell would show here, in every test of the sanitizers' build.
   const Still fresh = WorkOutStill();
   if (fresh.halted != still.halted || fresh.speed != still.speed) {
     Fail("the speed that {} keeps is out of date", Owner().Path());

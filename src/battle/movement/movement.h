@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "platform/scene/component.h"
@@ -31,8 +33,9 @@ class IStepListener {
 class Movement : public Component {
  private:
   IStepListener* stepListener = nullptr;
+  // In the first two lines, which the frame's loop fetches first.
   uint8_t readsCount = 0;
-  std::array<const void*, 8> readsAhead{};
+  std::array<const void*, 5> readsAhead{};
 
  public:
   /// Fetches the lines of other components that a step reads, as its listener's. The frame's
@@ -41,9 +44,16 @@ class Movement : public Component {
   void FetchAhead() const {
     for (const void* const line : readsAhead) __builtin_prefetch(line);
   }
-  /// Adds to what `FetchAhead` fetches; beyond the first few, nothing.
-  void ReadsWithStep(const void* line) {
-    if (readsCount < readsAhead.size()) readsAhead[readsCount++] = line;
+  /// Adds the line that holds `place` to what `FetchAhead` fetches, once; beyond the first few,
+  /// nothing.
+  void ReadsWithStep(const void* place) {
+    const auto line = reinterpret_cast<uintptr_t>(place) & ~uintptr_t{63};
+    const auto* const start = reinterpret_cast<const void*>(line);
+    if (readsCount == readsAhead.size() ||
+        std::ranges::find(readsAhead, start) != readsAhead.end()) {
+      return;
+    }
+    readsAhead[readsCount++] = start;
   }
 
   /// Raised with each new position, before the object is moved there.
