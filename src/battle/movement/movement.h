@@ -47,8 +47,8 @@ class Movement : public Component {
   /// Adds the line that holds `place` to what `FetchAhead` fetches, once; beyond the first few,
   /// nothing.
   void ReadsWithStep(const void* place) {
-    const auto line = reinterpret_cast<uintptr_t>(place) & ~uintptr_t{63};
-    const auto* const start = reinterpret_cast<const void*>(line);
+    const auto* const start =
+        static_cast<const char*>(place) - (reinterpret_cast<uintptr_t>(place) & uintptr_t{63});
     if (readsCount == readsAhead.size() ||
         std::ranges::find(readsAhead, start) != readsAhead.end()) {
       return;
