@@ -85,7 +85,9 @@ void Character_Affect::Heal(std::string_view effectName, float heal) {
 }
 
 void Character_Affect::AddSpeed(float percent) {
-  if (CanAffect()) percentageSpeeds.push_back(percent);
+  if (!CanAffect()) return;
+  percentageSpeeds.push_back(percent);
+  Changed();
 }
 
 void Character_Affect::CleanAll() {
@@ -98,6 +100,7 @@ void Character_Affect::CleanAll() {
     effects->Clear();
   }
   if (std::exchange(countFreeze, 0) > 0) ApplyAnim();
+  Changed();
   effectManager->Cleans();
 }
 
@@ -107,16 +110,20 @@ Routine Character_Affect::IEPercentage(std::vector<float>* values, float percent
     if (visual) effectManager->ActiveEffect(visual, Extensions::Largest(*values) > 0);
   };
   values->push_back(percent);
+  Changed();
   show();
   co_await Seconds(time);
   Extensions::RemoveOne(*values, percent);
+  Changed();
   show();
 }
 
 Routine Character_Affect::IENamed(NamedEffects* effects, std::string name, float time) {
   effects->Begin(name, *effectManager);
+  Changed();
   co_await Seconds(time);
   effects->End(name, *effectManager);
+  Changed();
 }
 
 Routine Character_Affect::IEBleed(std::string name, SharedDamager damager, float time) {
@@ -130,6 +137,7 @@ Routine Character_Affect::IEBleed(std::string name, SharedDamager damager, float
 
 void Character_Affect::SetFreezeCount(int count) {
   countFreeze = count;
+  Changed();
   effectManager->ActiveEffect("Freeze", IsFreeze());
   ApplyAnim();
 }

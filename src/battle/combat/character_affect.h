@@ -11,6 +11,16 @@ namespace tg {
 class Object_Data;
 class Skeleton;
 
+/// What depends on a character's status effects, as its motor's speed does: it hears of every
+/// change to those that slow, speed, stop or freeze it, and so need not read them every frame.
+class IAffectListener {
+ public:
+  virtual void OnAffectChanged() = 0;
+
+ protected:
+  ~IAffectListener() = default;
+};
+
 /// Keeps a character's status effects. Each application has its own timer; of several percentages
 /// of one kind the largest counts, and nothing adds up. A character that is knocked down or leaves
 /// the field loses them all.
@@ -42,9 +52,14 @@ class Character_Affect : public Component,
   void Weaken(float percent, float time) override;
   void Psychosis(std::string effectName, float time) override;
   void AddSpeed(float percent) override;
-  void RemoveSpeed(float percent) override { Extensions::RemoveOne(percentageSpeeds, percent); }
+  void RemoveSpeed(float percent) override {
+    Extensions::RemoveOne(percentageSpeeds, percent);
+    Changed();
+  }
 
   void CleanAll();
+  /// A component of the same object; one at most.
+  void SetListener(IAffectListener* heard) { listener = heard; }
 
   virtual bool CanAffect() const;
   float PercentageSlow() const { return Extensions::Largest(percentageSlows); }
@@ -67,6 +82,9 @@ class Character_Affect : public Component,
   Routine IEBleed(std::string name, SharedDamager damager, float time);
   void SetFreezeCount(int count);
   void ApplyAnim();
+  void Changed() {
+    if (listener) listener->OnAffectChanged();
+  }
 
   // What a walker's speed reads every frame lies together.
   int countFreeze = 0;
@@ -78,6 +96,7 @@ class Character_Affect : public Component,
   bool canSlow = true, canSpeedup = true, canPowerup = true, canWeaken = true, canStun = true;
   bool canFreeze = true, canBleeding = true, canShield = true, canPsychosis = true;
 
+  IAffectListener* listener = nullptr;
   Handle<Object_Data> data;
   Handle<ObjectEffectManager> effectManager;
   Handle<Skeleton> anim;

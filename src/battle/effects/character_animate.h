@@ -13,6 +13,10 @@ class CharacterAnimate : public Component {
   void Describe(Fields& fields) override;
   void OnCreate() override;
   void OnLateFrame() override;
+  /// The skeleton's tracks, which the choice of clip reads.
+  void FetchAhead() const {
+    if (anim) __builtin_prefetch(anim->TrackState());
+  }
 
  private:
   // What every frame reads comes first, and the walk before the idle: most of a crowd walks.

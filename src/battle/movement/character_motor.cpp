@@ -4,6 +4,7 @@
 #include "battle/combat/object_data.h"
 #include "battle/controller/game_play_controller.h"
 #include "battle/map/wind_manager.h"
+#include "platform/base/error.h"
 
 namespace tg {
 
@@ -12,24 +13,34 @@ using Extensions::PlusPercent;
 void Character_Motor::OnCreate() {
   data = Require<Object_Data>();
   affect = Require<Character_Affect>();
+  affect->SetListener(this);
 }
 
 float Character_Motor::SpeedMovement() const {
-  if (!data->IsLife() || affect->IsStun() || affect->IsFreeze() || affect->PercentageWeaken() > 0 ||
-      GamePlay_Controller::HasEnded()) {
-    return 0;
+  if (!data->IsLife()) return 0;
+  if (still.stale || still.record != data->data) [[unlikely]] {
+    still = WorkOutStill();
   }
-  return RecordSpeed() * PlusPercent(-affect->PercentageSlow()) *
-         PlusPercent(affect->PercentageSpeedup()) * PlusPercent(affect->PercentageSpeed()) *
-         (1 + wind);
+#if __has_feature(address_sanitizer)
+  // An effect that forgot to tell would show here, in every test of the sanitizers' build.
+  const Still fresh = WorkOutStill();
+  if (fresh.halted != still.halted || fresh.speed != still.speed) {
+    Fail("the speed that {} keeps is out of date", Owner().Path());
+  }
+#endif
+  if (still.halted || GamePlay_Controller::HasEnded()) return 0;
+  return still.speed * (1 + wind);
 }
 
-float Character_Motor::RecordSpeed() const {
-  if (data->data != speedRecord) [[unlikely]] {
-    recordSpeed = data->StatsAs<CharacterData>().speedMovement;
-    speedRecord = data->data;
+Character_Motor::Still Character_Motor::WorkOutStill() const {
+  if (affect->IsStun() || affect->IsFreeze() || affect->PercentageWeaken() > 0) {
+    return {.record = data->data, .halted = true};
   }
-  return recordSpeed;
+  return {.record = data->data,
+          .speed = data->StatsAs<CharacterData>().speedMovement *
+                   PlusPercent(-affect->PercentageSlow()) *
+                   PlusPercent(affect->PercentageSpeedup()) *
+                   PlusPercent(affect->PercentageSpeed())};
 }
 
 void Character_Motor::HeadFor(Vec3 next) {

@@ -2,16 +2,16 @@
 
 #include <memory>
 
+#include "battle/combat/character_affect.h"
 #include "battle/combat/object_manager.h"
 
 namespace tg {
 
-class Character_Affect;
 class Object_Data;
 struct ObjectData;
 
 /// Says how fast a walking character may go just now, and turns it the way that it goes.
-class Character_Motor : public Component, public IObjectDestroy {
+class Character_Motor : public Component, public IObjectDestroy, public IAffectListener {
  public:
   void Describe(Fields& fields) override { fields.Optional("bodyRotate", bodyRotate); }
   void OnCreate() override;
@@ -19,6 +19,8 @@ class Character_Motor : public Component, public IObjectDestroy {
 
   virtual float SpeedMovement() const;
   virtual bool Moving() const { return SpeedMovement() > 0; }
+
+  void OnAffectChanged() override { still.stale = true; }
 
  protected:
   /// Faces the next point, and notes whether the wind helps or hinders on the way there.
@@ -32,12 +34,20 @@ class Character_Motor : public Component, public IObjectDestroy {
   float wind = 0;  ///< The share of its speed that the wind adds.
 
  private:
-  /// The speed of the record in use, read again only when another record takes its place; the
-  /// record is held, so that no new one can be made at its address meanwhile.
-  float RecordSpeed() const;
+  /// Its speed before the wind, or that it may not walk at all, as its record and the effects on it
+  /// give. A crowd's walker would otherwise read the effects every frame, from memory of their
+  /// own; this is worked out again only after they have told of a change, or another record has
+  /// taken the place of this one. The record is held, so that no new one can be made at its
+  /// address meanwhile.
+  struct Still {
+    std::shared_ptr<const ObjectData> record;
+    float speed = 0;
+    bool halted = false;
+    bool stale = false;
+  };
+  Still WorkOutStill() const;
 
-  mutable std::shared_ptr<const ObjectData> speedRecord;
-  mutable float recordSpeed = 0;
+  mutable Still still{.stale = true};
 };
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #include "battle/movement/enemy_motor.h"
 
 #include "battle/combat/object_attack.h"
+#include "battle/combat/object_data.h"
 
 namespace tg {
 
@@ -10,6 +11,11 @@ void Enemy_Motor::OnCreate() {
   attack = Get<Object_Attack>();
   movement->SetStepListener(this);
   movement->moveSpeed = [this] { return SpeedMovement(); };
+  // A step asks for the speed that is kept here, the health and the record for whether it still
+  // holds, and the attack for whether it holds the walker.
+  movement->ReadsWithStep(this);
+  movement->ReadsWithStep(&wind);
+  movement->ReadsWithStep(&data->data);
 }
 
 float Enemy_Motor::SpeedMovement() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "platform/scene/component.h"
@@ -30,8 +33,29 @@ class IStepListener {
 class Movement : public Component {
  private:
   IStepListener* stepListener = nullptr;
+  // In the first two lines, which the frame's loop fetches first.
+  uint8_t readsCount = 0;
+  std::array<const void*, 5> readsAhead{};
 
  public:
+  /// Fetches the lines of other components that a step reads, as its listener's. The frame's
+  /// loop calls it a few calls ahead of the step: a crowd's walkers come from memory anew every
+  /// frame, and these would each be a miss of their own.
+  void FetchAhead() const {
+    for (const void* const line : readsAhead) __builtin_prefetch(line);
+  }
+  /// Adds the line that holds `place` to what `FetchAhead` fetches, once; beyond the first few,
+  /// nothing.
+  void ReadsWithStep(const void* place) {
+    const auto* const start =
+        static_cast<const char*>(place) - (reinterpret_cast<uintptr_t>(place) & uintptr_t{63});
+    if (readsCount == readsAhead.size() ||
+        std::ranges::find(readsAhead, start) != readsAhead.end()) {
+      return;
+    }
+    readsAhead[readsCount++] = start;
+  }
+
   /// Raised with each new position, before the object is moved there.
   Signal<Vec3> onNext;
 

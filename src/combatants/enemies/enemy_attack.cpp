@@ -24,6 +24,11 @@ void Enemy_Attack::OnCreate() {
   anim = Owner().RequireInChildren<Skeleton>();
   movement = Require<PathMovement>();
   anim->onEvent.Add(this, &Enemy_Attack::AnimationState_Event);
+  // What `InBattle` reads, for every step of the walk.
+  movement->ReadsWithStep(this);
+  movement->ReadsWithStep(&attackers);
+  movement->ReadsWithStep(&anim);
+  movement->ReadsWithStep(anim->TrackState());
 }
 
 bool Enemy_Attack::CanAttack() const {

@@ -57,6 +57,8 @@ class Skeleton : public Renderer {
 
   /// Whether the track holds a clip, or is still mixing out.
   bool IsBusy(int track) const { return busy >> track & 1; }
+  /// Where `IsBusy` and the first tracks lie, for a caller that fetches them ahead.
+  const void* TrackState() const { return &busy; }
   /// The name of the clip on the track; empty if there is none or it is mixing out.
   std::string_view Current(int track) const;
   bool HasClip(std::string_view clip) const { return figure->GetRig().FindClip(clip); }

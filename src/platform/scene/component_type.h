@@ -24,6 +24,9 @@ struct ComponentType {
   size_t bytes;  ///< Of an instance.
   std::array<bool, kPhaseCount> runsIn;
   std::unique_ptr<Component> (*make)();
+  /// Fetches from memory what a call of the instance will read elsewhere, so that the frame's loop
+  /// can ask for it a few calls ahead. Null for a class without `FetchAhead() const`.
+  void (*fetchAhead)(const Component&);
 };
 
 namespace detail {
@@ -36,20 +39,38 @@ void RegisterComponentType(const ComponentType& type);
 template <class Callback>
 concept Inherited = std::same_as<Callback, void (Component::*)()>;
 
+template <class T>
+concept InheritsOnFrame = requires { requires Inherited<decltype(&T::OnFrame)>; };
+template <class T>
+concept InheritsOnAnimate = requires { requires Inherited<decltype(&T::OnAnimate)>; };
+template <class T>
+concept InheritsOnLateFrame = requires { requires Inherited<decltype(&T::OnLateFrame)>; };
+
+template <class T>
+constexpr auto FetchAheadOf() -> void (*)(const Component&) {
+  if constexpr (requires(const T& component) { component.FetchAhead(); }) {
+    return [](const Component& component) { static_cast<const T&>(component).FetchAhead(); };
+  } else {
+    return nullptr;
+  }
+}
+
 }  // namespace detail
 
 template <class T>
 const ComponentType& TypeOf() {
-  static const ComponentType type{TypeName<T>(), detail::NextComponentTypeIndex(), sizeof(T),
-                                  {!requires {requires detail::Inherited<decltype(&T::OnFrame)>;
-}
-, !requires { requires detail::Inherited<decltype(&T::OnAnimate)>; },
-    !requires { requires detail::Inherited<decltype(&T::OnLateFrame)>; }
-}  // namespace tg
-, []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new (Slab::For<T>()) T); }
-}
-;
-return type;
+  static const ComponentType type{
+      .name = TypeName<T>(),
+      .index = detail::NextComponentTypeIndex(),
+      .bytes = sizeof(T),
+      .runsIn = {!detail::InheritsOnFrame<T>, !detail::InheritsOnAnimate<T>,
+                 !detail::InheritsOnLateFrame<T>},
+      .make = []() -> std::unique_ptr<Component> {
+        return std::unique_ptr<Component>(new (Slab::For<T>()) T);
+      },
+      .fetchAhead = detail::FetchAheadOf<T>(),
+  };
+  return type;
 }
 
 /// Lets content name the class.

@@ -38,8 +38,8 @@ void Scene::RunCallbacks(Phase phase) {
   // pooling is not the order of the list. So each is fetched a few calls ahead of its own: its
   // first two lines, since a class's own fields begin past the base's, and a little later, when its
   // first line is there to tell its class, the next two of a larger one, and the object that it
-  // belongs to, whose place most calls read. One that a call enlists is first called in the next
-  // frame.
+  // belongs to, whose place most calls read, and what its class says that its call will read of
+  // other components. One that a call enlists is first called in the next frame.
   constexpr size_t kAhead = 8, kCacheLine = 64;
   const size_t listed = list.size();
   size_t kept = 0;
@@ -56,6 +56,7 @@ void Scene::RunCallbacks(Phase phase) {
         if (near->type->bytes > 2 * kCacheLine) __builtin_prefetch(start + 2 * kCacheLine);
         if (near->type->bytes > 3 * kCacheLine) __builtin_prefetch(start + 3 * kCacheLine);
         __builtin_prefetch(near->owner);
+        if (near->type->fetchAhead) near->type->fetchAhead(*near);
       }
     }
     Component* const component = list[i];

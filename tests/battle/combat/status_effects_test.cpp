@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "battle/combat/object_take_damage.h"
 #include "battle/movement/enemy_motor.h"
 #include "combatants/projectiles/hazards.h"
@@ -27,6 +29,33 @@ TEST_F(StatusEffectsTest, OnlyTheStrongestSlowCountsAndEachEndsInItsOwnTime) {
   Status(enemy).Slow(50, 1);
   Status(enemy).Slow(20, 2);
   for (const float share : {0.5f, 0.8f, 1.f}) EXPECT_NEAR(WalkedIn(enemy, 1), pace * share, 0.02);
+}
+
+// A walker keeps its pace between changes, so each effect must tell it of its start and its end.
+TEST_F(StatusEffectsTest, EveryEffectOnAPaceTakesHoldAtOnceAndEndsInItsTime) {
+  struct Case {
+    const char* name;
+    std::function<void(Character_Affect&)> apply;
+    float share;  ///< Of the pace, for the first second.
+    std::function<void(Character_Affect&)> lift = [](Character_Affect&) {};
+  };
+  const Case cases[]{
+      {"freeze", [](Character_Affect& status) { status.Freeze(1); }, 0},
+      {"weaken", [](Character_Affect& status) { status.Weaken(30, 1); }, 0},
+      {"speedup", [](Character_Affect& status) { status.Speedup(50, 1); }, 1.5f},
+      {"speed", [](Character_Affect& status) { status.AddSpeed(-40); }, 0.6f,
+       [](Character_Affect& status) { status.RemoveSpeed(-40); }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Object& enemy = Walker();
+    const float pace = WalkedIn(enemy, 1);
+    test.apply(Status(enemy));
+    EXPECT_NEAR(WalkedIn(enemy, 1), pace * test.share, 0.02);
+    test.lift(Status(enemy));
+    Wait(0.1);
+    EXPECT_NEAR(WalkedIn(enemy, 1), pace, 0.02);
+  }
 }
 
 TEST_F(StatusEffectsTest, AVisualHidesWithTheLastEntryOfItsOwnName) {
