@@ -27,16 +27,15 @@ TEST(SheetLoaderTest, SmallerCopiesAreMeansOfFour) {
       {{4, 2}, {0, 4, 8, 12, 0, 4, 8, 12}, {{4, 2}, {2, 1}, {1, 1}}, 6},
   };
   for (const Case& test : cases) {
-    SheetPixels sheet;
-    sheet.levels.push_back({test.size, test.pixels});
+    SheetPixels sheet(test.size, test.pixels);
     sheet.AddSmallerCopies(2);
     std::vector<glm::ivec2> sizes;
-    for (const SheetPixels::Level& level : sheet.levels) {
+    for (const SheetPixels::Level& level : sheet.Levels()) {
       sizes.push_back(level.size);
       EXPECT_EQ(level.pixels.size(), size_t(level.size.x) * level.size.y);
     }
     EXPECT_EQ(sizes, test.sizes);
-    EXPECT_EQ(sheet.levels.back().pixels.front(), test.firstOfLast) << test.size.x;
+    EXPECT_EQ(sheet.Levels().back().pixels.front(), test.firstOfLast) << test.size.x;
   }
 }
 
@@ -56,17 +55,22 @@ TEST(SheetLoaderTest, DecodesOnWorkersWhatIsAskedFor) {
   // Waiting on the last pulls it to the front; the others come in their turn.
   for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
     const auto pixels = loader.Wait(*sheet);
-    ASSERT_EQ(pixels->levels.size(), 2U);
-    EXPECT_EQ(pixels->levels[0].size, sheet->pixels);
-    EXPECT_EQ(pixels->levels[1].size, sheet->pixels / 2);
-    EXPECT_THAT(pixels->levels[1].pixels, testing::Each(pixels->levels[0].pixels.front()));
+    const auto& levels = pixels->Levels();
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[0].size, sheet->pixels);
+    EXPECT_EQ(levels[1].size, sheet->pixels / 2);
+    for (const SheetPixels::Level& level : levels) {
+      EXPECT_EQ(level.pixels.size(), size_t(level.size.x) * level.size.y);
+      EXPECT_THAT(std::vector(level.pixels.begin(), level.pixels.end()),
+                  testing::Each(0xff000000u + uint32_t(sheet->pixels.x / 8)));
+    }
     EXPECT_EQ(loader.Find(*sheet), pixels);
   }
 
   // Forgotten pixels go, and are decoded again when next wanted.
   loader.Forget(sheets[0]);
   EXPECT_FALSE(loader.Find(sheets[0]));
-  EXPECT_EQ(loader.Wait(sheets[0])->levels[0].size, sheets[0].pixels);
+  EXPECT_EQ(loader.Wait(sheets[0])->Levels()[0].size, sheets[0].pixels);
 
   const Sheet missing{.file = folder.Path() / "missing.png"};
   EXPECT_THROW(loader.Wait(missing), Error);
