@@ -38,6 +38,7 @@ std::vector<bool> Decoded(SheetLoader& loader, const std::vector<Sheet>& sheets,
   // Long enough for a worker that should not start one to have started it.
   std::this_thread::sleep_for(std::chrono::milliseconds(30));
   std::vector<bool> found;
+  found.reserve(sheets.size());
   for (const Sheet& sheet : sheets) found.push_back(loader.Find(sheet) != nullptr);
   return found;
 }
