@@ -48,6 +48,9 @@ std::vector<uint32_t> Halved(const SheetPixels::Level& from, glm::ivec2 size) {
   return to;
 }
 
+/// What a sheet's whole-sized level takes, known before it is decoded.
+size_t Bytes(const Sheet& sheet) { return size_t(sheet.pixels.x) * sheet.pixels.y * 4; }
+
 /// The sheet's pixels, or null if its file is missing or can't be read.
 std::unique_ptr<SheetPixels> Decode(const Sheet& sheet) {
   Surface image = AsRgba(Surface(IMG_Load(sheet.file.c_str())));
@@ -81,12 +84,6 @@ void SheetPixels::AddSmallerCopies(int count) {
     levels.push_back({size, owned.emplace_back(Halved(levels.back(), size))});
   }
 }
-
-namespace {
-
-size_t Bytes(const Sheet& sheet) { return size_t(sheet.pixels.x) * sheet.pixels.y * 4; }
-
-}  // namespace
 
 SheetLoader::SheetLoader(int workers, int smallerCopies, size_t budget)
     : smallerCopies(smallerCopies), budget(budget) {
@@ -161,6 +158,7 @@ void SheetLoader::Work() {
   std::unique_lock lock(mutex);
   while (true) {
     const Sheet* next = nullptr;
+    // The one that may start is taken as soon as it is seen, before another worker can see it.
     wanted.wait(lock, [&] { return stopping || (next = Next()) != nullptr; });
     if (stopping) break;
     const Sheet& sheet = *next;

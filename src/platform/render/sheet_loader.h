@@ -26,7 +26,7 @@ class SheetPixels {
   };
 
   SheetPixels(glm::ivec2 size, std::vector<uint32_t> pixels);
-  /// Takes a decoded RGBA picture, whose pixels are its first level as they lie.
+  /// Takes a decoded RGBA picture whose rows lie one after another, its pixels the first level.
   explicit SheetPixels(Surface picture);
   SheetPixels(const SheetPixels&) = delete;
   SheetPixels(SheetPixels&&) = default;
