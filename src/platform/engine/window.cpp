@@ -113,7 +113,7 @@ Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& sprite) {
   const std::shared_ptr<const SheetPixels> sheet = painter->Textures().Pixels(*sprite.sheet);
-  const SheetPixels::Level& whole = sheet->levels.front();
+  const SheetPixels::Level& whole = sheet->Levels().front();
   const Vec2 pixels = whole.size;
   const glm::ivec2 corner = glm::round(glm::min(sprite.uvMin, sprite.uvMax) * pixels);
   const glm::ivec2 size = glm::round(glm::abs(sprite.uvMax - sprite.uvMin) * pixels);

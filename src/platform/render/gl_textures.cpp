@@ -14,6 +14,10 @@ constexpr int kMipLevels = 2;
 // leaving the rest of the processor to the game and the driver.
 constexpr unsigned kMostWorkers = 4;
 
+// Sheets that are not wanted yet are decoded while those held come to less than a page of an
+// atlas, which is on the device a few frames after it is decoded.
+constexpr size_t kBytesAhead = size_t(4096) * 4096 * 4;
+
 // Each slice that goes to the driver between frames is about a megabyte.
 constexpr int kPixelsPerSlice = 1 << 18;
 
@@ -49,9 +53,14 @@ GLuint NewTexture(glm::ivec2 size, int levels, const void* pixels) {
 
 }  // namespace
 
-GlTextures::GlTextures() : loader(Workers(), kMipLevels) {
+GlTextures::GlTextures() : loader(Workers(), kMipLevels, kBytesAhead) {
   // What was warmed before the window opened is what the first scene draws, so it goes first.
-  for (const Sheet* sheet : tg::TakeWarmed()) loader.Request(*sheet);
+  // It goes up between frames too, if it is not drawn first: held undrawn, it would keep the
+  // atlases from being decoded.
+  for (const Sheet* sheet : tg::TakeWarmed()) {
+    loader.Request(*sheet, true);
+    ahead.push_back(sheet);
+  }
   for (const Sheet* sheet : AllSheets()) {
     if (!sheet->atlas) continue;
     loader.Request(*sheet);
@@ -149,13 +158,13 @@ void GlTextures::SendRoom(const Sheet& page) {
   // Whole texels of the smallest copy, so that each copy can be made from these rows alone.
   constexpr int kBlock = 1 << kMipLevels;
   rows = {rows.x / kBlock * kBlock, std::min((rows.y + kBlock - 1) / kBlock * kBlock, size.y)};
-  SheetPixels changed{.levels = {{.size = {size.x, rows.y - rows.x}}}};
   const auto first = room.Pixels().begin() + ptrdiff_t(rows.x) * size.x;
-  changed.levels[0].pixels.assign(first, first + ptrdiff_t(rows.y - rows.x) * size.x);
+  SheetPixels changed({size.x, rows.y - rows.x},
+                      {first, first + ptrdiff_t(rows.y - rows.x) * size.x});
   changed.AddSmallerCopies(kMipLevels);
   const int top = page.pixels.y - size.y + rows.x;
-  for (size_t level = 0; level < changed.levels.size(); ++level) {
-    const SheetPixels::Level& copy = changed.levels[level];
+  for (size_t level = 0; level < changed.Levels().size(); ++level) {
+    const SheetPixels::Level& copy = changed.Levels()[level];
     glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, top >> level, copy.size.x, copy.size.y, GL_RGBA,
                     GL_UNSIGNED_BYTE, copy.pixels.data());
   }
@@ -208,9 +217,9 @@ GlTextures::Upload GlTextures::Begin(const Sheet& sheet,
   // A battle's ground is shown larger as the view zooms in, and kept whole from the start: the
   // stage board that draws it small is where the battle finds it.
   const bool reduce = !sheet.atlas && !sheet.IsGround() && !whole.contains(&sheet);
-  const size_t first = reduce && pixels->levels.size() > 1;
-  const auto levels = int(pixels->levels.size() - first);
-  const glm::ivec2 size = pixels->levels[first].size;
+  const size_t first = reduce && pixels->Levels().size() > 1;
+  const auto levels = int(pixels->Levels().size() - first);
+  const glm::ivec2 size = pixels->Levels()[first].size;
   return {.sheet = &sheet,
           .pixels = std::move(pixels),
           .name = NewTexture(size, levels, nullptr),
@@ -219,7 +228,7 @@ GlTextures::Upload GlTextures::Begin(const Sheet& sheet,
 }
 
 bool GlTextures::SendSlice(Upload& upload) {
-  const SheetPixels::Level& level = upload.pixels->levels[upload.level];
+  const SheetPixels::Level& level = upload.pixels->Levels()[upload.level];
   const int rows = std::min(std::max(1, kPixelsPerSlice / level.size.x), level.size.y - upload.row);
   glBindTexture(GL_TEXTURE_2D, upload.name);
   glTexSubImage2D(GL_TEXTURE_2D, int(upload.level - upload.first), 0, upload.row, level.size.x,
@@ -228,11 +237,11 @@ bool GlTextures::SendSlice(Upload& upload) {
   upload.row += rows;
   if (upload.row < level.size.y) return false;
   upload.row = 0;
-  return ++upload.level == upload.pixels->levels.size();
+  return ++upload.level == upload.pixels->Levels().size();
 }
 
 void GlTextures::Finish(Upload upload) {
-  while (upload.level < upload.pixels->levels.size()) SendSlice(upload);
+  while (upload.level < upload.pixels->Levels().size()) SendSlice(upload);
   sheets[upload.sheet] = upload.name;
   if (upload.first > 0) reduced.insert(upload.sheet);
   loader.Forget(*upload.sheet);
