@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "platform/base/log.h"
@@ -10,7 +11,6 @@
 #include "platform/input/input.h"
 #include "platform/render/gl_painter.h"
 #include "platform/render/screen.h"
-#include "platform/render/sheet_loader.h"
 #include "platform/render/surface.h"
 
 namespace tg {
@@ -112,20 +112,18 @@ Window::Window(const std::string& title, Kind kind) : native(std::make_unique<Na
 Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& sprite) {
-  const std::shared_ptr<const SheetPixels> sheet = painter->Textures().Pixels(*sprite.sheet);
-  const SheetPixels::Level& whole = sheet->Levels().front();
-  const Vec2 pixels = whole.size;
-  const glm::ivec2 corner = glm::round(glm::min(sprite.uvMin, sprite.uvMax) * pixels);
-  const glm::ivec2 size = glm::round(glm::abs(sprite.uvMax - sprite.uvMin) * pixels);
+  glm::ivec2 size{0};
+  const std::vector<uint32_t> pixels = painter->Textures().Pixels(sprite, size);
 
   // Desktops take colours that are not premultiplied.
   std::vector<glm::u8vec4> straight;
-  for (int y = corner.y; y < corner.y + size.y; ++y) {
-    const auto* row = reinterpret_cast<const glm::u8vec4*>(&whole.pixels[size_t(y) * whole.size.x]);
-    for (const glm::uvec4 pixel : std::span(row + corner.x, size.x)) {
-      straight.emplace_back(glm::min(glm::uvec3(pixel) * 255u / std::max(pixel.a, 1u), 255u),
-                            pixel.a);
-    }
+  straight.reserve(pixels.size());
+  for (const uint32_t each : pixels) {
+    glm::u8vec4 bytes;
+    std::memcpy(&bytes, &each, sizeof bytes);
+    const glm::uvec4 pixel(bytes);
+    straight.emplace_back(glm::min(glm::uvec3(pixel) * 255u / std::max(pixel.a, 1u), 255u),
+                          pixel.a);
   }
   const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32,
                                                         size.x * 4, SDL_PIXELFORMAT_RGBA32));

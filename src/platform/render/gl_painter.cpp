@@ -275,7 +275,7 @@ void GlPainter::Draw(const Sprite& source, const Quad& quad, const Look& look) {
   const Box bounds = BoundsOf(corners);
   if (!IsVisible(bounds)) return;
 
-  if (source.sheet && !source.sheet->atlas) {
+  if (source.sheet && textures.MayReduce(*source.sheet)) {
     std::array<Vec2, 4> pixels;
     for (int i = 0; i < 4; ++i) pixels[i] = corners[i] * pixelsPerUnit;
     textures.NoteScale(*source.sheet, ScaleOnScreen(source, quad, pixels));

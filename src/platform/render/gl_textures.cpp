@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/render/smaller_copies.h"
+
 namespace tg {
 namespace {
 
@@ -14,12 +16,8 @@ constexpr int kMipLevels = 2;
 // leaving the rest of the processor to the game and the driver.
 constexpr unsigned kMostWorkers = 4;
 
-// Sheets that are not wanted yet are decoded while those held come to less than a page of an
-// atlas, which is on the device a few frames after it is decoded.
-constexpr size_t kBytesAhead = size_t(4096) * 4096 * 4;
-
-// Each slice that goes to the driver between frames is about a megabyte.
-constexpr int kPixelsPerSlice = 1 << 18;
+// A worker decodes a sheet while what the driver has not yet taken of it is less than this.
+constexpr size_t kHeldEach = size_t(4) << 20;
 
 // A large picture of the scene that has gone stays for this many frames of the next, which may
 // draw it too: the stage board's map is the battle's ground.
@@ -53,18 +51,15 @@ GLuint NewTexture(glm::ivec2 size, int levels, const void* pixels) {
 
 }  // namespace
 
-GlTextures::GlTextures() : loader(Workers(), kMipLevels, kBytesAhead) {
+GlTextures::GlTextures() : loader(Workers(), kMipLevels, kHeldEach) {
   // What was warmed before the window opened is what the first scene draws, so it goes first.
-  // It goes up between frames too, if it is not drawn first: held undrawn, it would keep the
-  // atlases from being decoded.
-  for (const Sheet* sheet : tg::TakeWarmed()) {
-    loader.Request(*sheet, true);
-    ahead.push_back(sheet);
+  // It goes up between frames too, if it is not drawn first.
+  for (const Sheet* sheet : tg::TakeWarmed()) Ask(*sheet, true);
+  for (const Sheet* sheet : AllSheets()) {
+    if (sheet->atlas && FindSprite("rooms/" + sheet->file.stem().string())) roomy.insert(sheet);
   }
   for (const Sheet* sheet : AllSheets()) {
-    if (!sheet->atlas) continue;
-    loader.Request(*sheet);
-    ahead.push_back(sheet);
+    if (sheet->atlas) Ask(*sheet);
   }
 }
 
@@ -78,29 +73,65 @@ void GlTextures::Bind(const Sprite& sprite) {
   sprite.sheet ? Bind(*sprite.sheet) : Bind(*sprite.texture);
 }
 
+std::vector<uint32_t> GlTextures::Pixels(const Sprite& sprite, glm::ivec2& size) {
+  const Sheet& sheet = *sprite.sheet;
+  Bind(sheet);
+  const Vec2 pixels = Vec2(sheet.pixels) / float(1 << FirstLevel(sheet));
+  const glm::ivec2 corner = glm::round(glm::min(sprite.uvMin, sprite.uvMax) * pixels);
+  size = glm::round(glm::abs(sprite.uvMax - sprite.uvMin) * pixels);
+  // The device's first row is the sheet's top one, so its rows read in the sheet's order.
+  std::vector<uint32_t> read(size_t(size.x) * size.y);
+  GLuint frame = 0;
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheets.at(&sheet), 0);
+  glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &frame);
+  return read;
+}
+
 void GlTextures::Advance(std::chrono::steady_clock::time_point until) {
   TakeWarmed();
   DropPassed();
   while (std::chrono::steady_clock::now() < until) {
     if (!uploading && !StartUpload()) return;
-    if (SendSlice(*uploading)) Finish(*std::exchange(uploading, std::nullopt));
+    const SheetLoader::Taken next = loader.Take(*uploading->sheet);
+    if (next.band) Send(*uploading, *next.band);
+    if (next.done) {
+      Finish(*std::exchange(uploading, std::nullopt));
+    } else if (!next.band) {
+      return;  // Its worker is still at it.
+    }
   }
 }
 
 void GlTextures::FinishAll() {
   TakeWarmed();
   if (uploading) Finish(*std::exchange(uploading, std::nullopt));
-  while (!ahead.empty()) Bind(*ahead.front());
+  while (!ahead.empty()) {
+    const Sheet& sheet = *ahead.front();
+    ahead.pop_front();
+    if (!sheets.contains(&sheet) || (FirstLevel(sheet) == 0 && reduced.contains(&sheet)))
+      Finish(Begin(sheet));
+  }
 }
 
 void GlTextures::NoteScale(const Sheet& sheet, float scale) {
-  if (sheet.atlas || scale < kMostReducedScale || !whole.insert(&sheet).second) return;
-  if (uploading && uploading->sheet == &sheet && uploading->first > 0) {
-    glDeleteTextures(1, &uploading->name);
-    uploading = Begin(sheet, uploading->pixels);
-  }
-  // One that is up without its whole is made again when it is next bound.
-  if (reduced.erase(&sheet)) {
+  if (scale < kMostReducedScale || FirstLevel(sheet) == 0) return;
+  whole.insert(&sheet);
+  const bool coming = uploading && uploading->sheet == &sheet;
+  CancelUpload(sheet);
+  const bool asked = std::erase(ahead, &sheet) > 0;
+  loader.Forget(sheet);
+  if (sheet.atlas) {
+    // A page is drawn from its smaller copies until its whole is up, a few frames later.
+    if (coming || asked || sheets.contains(&sheet)) {
+      loader.Request(sheet, true);
+      ahead.push_front(&sheet);
+    }
+  } else if (reduced.erase(&sheet)) {
+    // A picture is made whole when it is next bound, at once.
     glDeleteTextures(1, &sheets.at(&sheet));
     sheets.erase(&sheet);
     passing.erase(&sheet);
@@ -121,6 +152,19 @@ void GlTextures::DropPassing() {
   });
 }
 
+int GlTextures::FirstLevel(const Sheet& sheet) const {
+  // A battle's ground is shown larger as the view zooms in, and kept whole from the start: the
+  // stage board that draws it small is where the battle finds it. A page with a room holds glyphs,
+  // which are drawn at their size.
+  const bool drawnLarge = sheet.atlas ? roomy.contains(&sheet) : sheet.IsGround();
+  return drawnLarge || whole.contains(&sheet) ? 0 : 1;
+}
+
+void GlTextures::Ask(const Sheet& sheet, bool urgent) {
+  loader.Request(sheet, urgent, FirstLevel(sheet));
+  ahead.push_back(&sheet);
+}
+
 void GlTextures::Bind(const Sheet& sheet) {
   passing.erase(&sheet);
   if (const auto found = sheets.find(&sheet); found != sheets.end()) {
@@ -133,7 +177,7 @@ void GlTextures::Bind(const Sheet& sheet) {
   if (uploading && uploading->sheet == &sheet) {
     Finish(*std::exchange(uploading, std::nullopt));
   } else {
-    Finish(Begin(sheet, loader.Wait(sheet)));
+    Finish(Begin(sheet));
   }
   glBindTexture(GL_TEXTURE_2D, sheets.at(&sheet));
   SendRoom(sheet);
@@ -158,16 +202,15 @@ void GlTextures::SendRoom(const Sheet& page) {
   // Whole texels of the smallest copy, so that each copy can be made from these rows alone.
   constexpr int kBlock = 1 << kMipLevels;
   rows = {rows.x / kBlock * kBlock, std::min((rows.y + kBlock - 1) / kBlock * kBlock, size.y)};
-  const auto first = room.Pixels().begin() + ptrdiff_t(rows.x) * size.x;
-  SheetPixels changed({size.x, rows.y - rows.x},
-                      {first, first + ptrdiff_t(rows.y - rows.x) * size.x});
-  changed.AddSmallerCopies(kMipLevels);
-  const int top = page.pixels.y - size.y + rows.x;
-  for (size_t level = 0; level < changed.Levels().size(); ++level) {
-    const SheetPixels::Level& copy = changed.Levels()[level];
-    glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, top >> level, copy.size.x, copy.size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, copy.pixels.data());
-  }
+  const int top = page.pixels.y - size.y + rows.x, first = reduced.contains(&page) ? 1 : 0;
+  SmallerCopies copies({size.x, rows.y - rows.x}, kMipLevels,
+                       [&](int level, int row, glm::ivec2 of, std::span<const uint32_t> pixels) {
+                         if (level < first) return;
+                         glTexSubImage2D(GL_TEXTURE_2D, level - first, 0, (top >> level) + row,
+                                         of.x, int(pixels.size()) / of.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                                         pixels.data());
+                       });
+  copies.Add(room.Pixels().subspan(size_t(rows.x) * size.x, size_t(rows.y - rows.x) * size.x));
 }
 
 void GlTextures::Bind(const Texture& texture) {
@@ -190,61 +233,55 @@ void GlTextures::TakeWarmed() {
     passing.erase(sheet);
     const bool queued =
         std::ranges::find(ahead, sheet) != ahead.end() || (uploading && uploading->sheet == sheet);
-    if (queued || sheets.contains(sheet)) continue;
-    loader.Request(*sheet);
-    ahead.push_back(sheet);
+    if (!queued && !sheets.contains(sheet)) Ask(*sheet);
   }
 }
 
 bool GlTextures::StartUpload() {
   for (auto next = ahead.begin(); next != ahead.end(); ++next) {
     const Sheet& sheet = **next;
-    if (sheets.contains(&sheet)) {
+    const bool up = sheets.contains(&sheet) && (FirstLevel(sheet) > 0 || !reduced.contains(&sheet));
+    if (up) {
       ahead.erase(next);
       return StartUpload();
     }
-    std::shared_ptr<const SheetPixels> pixels = loader.Find(sheet);
-    if (!pixels) continue;
+    if (!loader.Begun(sheet)) continue;
     ahead.erase(next);
-    uploading = Begin(sheet, std::move(pixels));
+    uploading = Begin(sheet);
     return true;
   }
   return false;
 }
 
-GlTextures::Upload GlTextures::Begin(const Sheet& sheet,
-                                     std::shared_ptr<const SheetPixels> pixels) {
-  // A battle's ground is shown larger as the view zooms in, and kept whole from the start: the
-  // stage board that draws it small is where the battle finds it.
-  const bool reduce = !sheet.atlas && !sheet.IsGround() && !whole.contains(&sheet);
-  const size_t first = reduce && pixels->Levels().size() > 1;
-  const auto levels = int(pixels->Levels().size() - first);
-  const glm::ivec2 size = pixels->Levels()[first].size;
-  return {.sheet = &sheet,
-          .pixels = std::move(pixels),
-          .name = NewTexture(size, levels, nullptr),
-          .first = first,
-          .level = first};
+GlTextures::Upload GlTextures::Begin(const Sheet& sheet) const {
+  const int first = FirstLevel(sheet);
+  glm::ivec2 size = sheet.pixels;
+  for (int level = 0; level < first; ++level) size = glm::max(size / 2, 1);
+  return {
+      .sheet = &sheet, .name = NewTexture(size, 1 + kMipLevels - first, nullptr), .first = first};
 }
 
-bool GlTextures::SendSlice(Upload& upload) {
-  const SheetPixels::Level& level = upload.pixels->Levels()[upload.level];
-  const int rows = std::min(std::max(1, kPixelsPerSlice / level.size.x), level.size.y - upload.row);
+void GlTextures::Send(const Upload& upload, const SheetBand& band) {
   glBindTexture(GL_TEXTURE_2D, upload.name);
-  glTexSubImage2D(GL_TEXTURE_2D, int(upload.level - upload.first), 0, upload.row, level.size.x,
-                  rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                  &level.pixels[size_t(upload.row) * level.size.x]);
-  upload.row += rows;
-  if (upload.row < level.size.y) return false;
-  upload.row = 0;
-  return ++upload.level == upload.pixels->Levels().size();
+  glTexSubImage2D(GL_TEXTURE_2D, band.level - upload.first, 0, band.row, band.size.x,
+                  int(band.pixels.size()) / band.size.x, GL_RGBA, GL_UNSIGNED_BYTE,
+                  band.pixels.data());
 }
 
 void GlTextures::Finish(Upload upload) {
-  while (upload.level < upload.pixels->Levels().size()) SendSlice(upload);
-  sheets[upload.sheet] = upload.name;
-  if (upload.first > 0) reduced.insert(upload.sheet);
+  loader.Drain(*upload.sheet, upload.first, [&](const SheetBand& band) { Send(upload, band); });
   loader.Forget(*upload.sheet);
+  // What it had until now, such as its smaller copies alone, goes.
+  if (const auto old = sheets.find(upload.sheet); old != sheets.end())
+    glDeleteTextures(1, &old->second);
+  sheets[upload.sheet] = upload.name;
+  upload.first > 0 ? void(reduced.insert(upload.sheet)) : void(reduced.erase(upload.sheet));
+}
+
+void GlTextures::CancelUpload(const Sheet& sheet) {
+  if (!uploading || uploading->sheet != &sheet) return;
+  glDeleteTextures(1, &uploading->name);
+  uploading.reset();
 }
 
 void GlTextures::DropPassed(bool now) {
@@ -253,6 +290,9 @@ void GlTextures::DropPassed(bool now) {
     glDeleteTextures(1, &sheets.at(sheet));
     sheets.erase(sheet);
     reduced.erase(sheet);
+    // Nor does its whole come, if it was on its way.
+    CancelUpload(*sheet);
+    if (std::erase(ahead, sheet) > 0) loader.Forget(*sheet);
   }
   passing.clear();
 }

@@ -31,8 +31,8 @@ class GlTextures {
   /// leaves empty: those of its rows that have changed go there whenever the page is bound.
   void Attach(const Sheet& page, const Texture& room);
 
-  /// The decoded pixels of a sheet, waiting for them if need be.
-  std::shared_ptr<const SheetPixels> Pixels(const Sheet& sheet) { return loader.Wait(sheet); }
+  /// The pixels of a sprite on a sheet as the device has them, premultiplied RGBA, top row first.
+  std::vector<uint32_t> Pixels(const Sprite& sprite, glm::ivec2& size);
 
   /// Takes what has been warmed, and hands the driver what is decoded until `until`. Called
   /// between frames.
@@ -42,11 +42,14 @@ class GlTextures {
   /// Whether something is still on its way to the device.
   bool IsBusy() const { return uploading || !ahead.empty(); }
 
-  /// A large picture goes to the device without its whole-sized level, which takes three quarters
-  /// of its memory, for as long as nothing is drawn so large that the driver would sample that
-  /// level. The painter tells of a sprite drawn from `sheet` at `scale` screen pixels to a pixel
-  /// of the picture; from the first time that needs the whole, the picture is kept whole.
+  /// A large picture, or an atlas page without a room, goes to the device without its whole-sized
+  /// level, which takes three quarters of its memory, for as long as nothing is drawn so large
+  /// that the driver would sample that level. The painter tells of a sprite drawn from `sheet` at
+  /// `scale` screen pixels to a pixel of the picture; from the first time that needs the whole,
+  /// the picture is kept whole.
   void NoteScale(const Sheet& sheet, float scale);
+  /// Whether it is kept without its whole for now, so that the scale it is drawn at matters.
+  bool MayReduce(const Sheet& sheet) const { return FirstLevel(sheet) > 0; }
 
   /// Marks the large pictures of the scene that has gone, to be freed unless the next one draws
   /// them in its first frames. Those that were warmed since the last change stay for one more.
@@ -61,11 +64,8 @@ class GlTextures {
   /// A sheet that is partly on the device.
   struct Upload {
     const Sheet* sheet = nullptr;
-    std::shared_ptr<const SheetPixels> pixels;
     unsigned name = 0;
-    size_t first = 0;  ///< The level that is the texture's own first.
-    size_t level = 0;
-    int row = 0;
+    int first = 0;  ///< The level that is the texture's own first.
   };
 
   void Bind(const Sheet& sheet);
@@ -73,20 +73,28 @@ class GlTextures {
   void TakeWarmed();
   /// Sends to the bound page what has changed of its room, with the smaller copies of that.
   void SendRoom(const Sheet& page);
-  /// Starts the next sheet ahead that is decoded; false if none is.
+  /// The first level that the sheet's texture keeps.
+  int FirstLevel(const Sheet& sheet) const;
+  /// Asks for the sheet to be decoded, and brought up between frames.
+  void Ask(const Sheet& sheet, bool urgent = false);
+  /// Starts the next sheet ahead that a worker has begun; false if none has.
   bool StartUpload();
-  /// Sends the next rows of the upload; true when it is done.
-  bool SendSlice(Upload& upload);
-  Upload Begin(const Sheet& sheet, std::shared_ptr<const SheetPixels> pixels);
-  /// Sends what is left of it, and keeps it.
+  /// Sends a band of the upload to its texture.
+  static void Send(const Upload& upload, const SheetBand& band);
+  Upload Begin(const Sheet& sheet) const;
+  /// Sends what is left of it, and keeps it in place of what the sheet had.
   void Finish(Upload upload);
+  /// Lets go of the sheet's upload, if it has one on its way.
+  void CancelUpload(const Sheet& sheet);
   /// Frees the passing pictures that were not drawn, once their frames are up or `now`.
   void DropPassed(bool now = false);
 
   SheetLoader loader;
   std::unordered_map<const Sheet*, unsigned> sheets;
-  /// Large pictures on the device without their whole-sized level, and those that need it.
+  /// Pictures and pages on the device without their whole-sized level, and those that need it.
   std::unordered_set<const Sheet*> reduced, whole;
+  /// Pages that keep a room at their foot.
+  std::unordered_set<const Sheet*> roomy;
   std::unordered_map<const Texture*, Made> made;
   std::unordered_map<const Sheet*, Handle<const Texture>> rooms;
   /// Pages whose room has been taken by another picture, which goes up whole.

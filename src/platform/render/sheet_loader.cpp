@@ -5,17 +5,23 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/base/error.h"
+#include "platform/render/qoi_rows.h"
+#include "platform/render/smaller_copies.h"
 #include "platform/render/surface.h"
 
 namespace tg {
 namespace {
 
-// A sheet's pixels, and each of its smaller copies, are megabytes that live only until the driver
-// has them. Each such block is given a mapping of its own, which goes back to the system as soon as
-// it is freed; left to itself the allocator keeps them in the pools of the threads that decoded
-// them, well over a hundred megabytes in all.
+// A picture is decoded in bands of about a megabyte of its whole-sized rows.
+constexpr int kBandPixels = 1 << 18;
+
+// A picture read whole by the picture library is megabytes that live only while it is cut into
+// bands. Each such block is given a mapping of its own, which goes back to the system as soon as it
+// is freed; left to itself the allocator keeps them in the pools of the threads that decoded them.
 constexpr int kOwnMappingFrom = 1 << 20;
 
 void MapLargeBlocksApart() {
@@ -24,69 +30,74 @@ void MapLargeBlocksApart() {
 #endif
 }
 
-uint32_t MeanOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-  uint32_t mean = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const auto channel = [shift](uint32_t pixel) { return pixel >> shift & 0xffu; };
-    mean |= (channel(a) + channel(b) + channel(c) + channel(d) + 2) / 4 << shift;
+using BandSink = std::function<bool(SheetBand&&)>;
+
+/// Hands the rows of a decoded picture on, a band at a time, while `going`.
+template <typename ReadRows>
+void Cut(glm::ivec2 size, SmallerCopies& copies, const bool& going, ReadRows read) {
+  const int rows = std::max(1, kBandPixels / size.x);
+  std::vector<uint32_t> band;
+  for (int y = 0; y < size.y && going; y += rows) {
+    band.resize(size_t(std::min(rows, size.y - y)) * size.x);
+    if (!read(y, band)) return;
+    copies.Add(band);
   }
-  return mean;
 }
 
-std::vector<uint32_t> Halved(const SheetPixels::Level& from, glm::ivec2 size) {
-  std::vector<uint32_t> to(size_t(size.x) * size.y);
-  const auto at = [&](int x, int y) {
-    return from
-        .pixels[size_t(std::min(y, from.size.y - 1)) * from.size.x + std::min(x, from.size.x - 1)];
+/// Decodes a sheet into `sink` band by band, the levels before `first` left out, while the sink
+/// says to go on. Says what went wrong, if anything did.
+std::string DecodeInto(const Sheet& sheet, int smallerCopies, int first, const BandSink& sink) {
+  const auto fault = [&](std::string_view what) {
+    return fmt::format("{} {}", sheet.file.string(), what);
   };
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      to[size_t(y) * size.x + x] = MeanOf(at(2 * x, 2 * y), at(2 * x + 1, 2 * y),
-                                          at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1));
-    }
-  }
-  return to;
-}
+  std::ifstream in(sheet.file, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (!in && !in.eof()) return fault("is missing or can't be read");
 
-/// What a sheet's whole-sized level takes, known before it is decoded.
-size_t Bytes(const Sheet& sheet) { return size_t(sheet.pixels.x) * sheet.pixels.y * 4; }
-
-/// The sheet's pixels, or null if its file is missing or can't be read.
-std::unique_ptr<SheetPixels> Decode(const Sheet& sheet) {
-  Surface image = AsRgba(Surface(IMG_Load(sheet.file.c_str())));
-  if (!image) return nullptr;
-  // The rows of a picture of four bytes a pixel lie one after another, so the decoded pixels are
-  // the first level as they are, without a second copy of tens of megabytes.
-  if (image->pitch == image->w * 4) return std::make_unique<SheetPixels>(std::move(image));
-  std::vector<uint32_t> pixels(size_t(image->w) * image->h);
-  for (int y = 0; y < image->h; ++y) {
-    std::memcpy(&pixels[size_t(y) * image->w],
-                static_cast<const char*>(image->pixels) + ptrdiff_t(y) * image->pitch,
-                size_t(image->w) * 4);
+  bool going = true, whole = true;
+  const auto chain = [&](glm::ivec2 size) {
+    return SmallerCopies(
+        size, smallerCopies,
+        [&](int level, int row, glm::ivec2 of, std::span<const uint32_t> pixels) {
+          if (going && level >= first)
+            going = sink(
+                {.level = level, .row = row, .size = of, .pixels = {pixels.begin(), pixels.end()}});
+        });
+  };
+  if (bytes.starts_with("qoif")) {
+    std::optional<QoiRows> rows = QoiRows::Open(std::move(bytes));
+    if (!rows) return fault("is missing or can't be read");
+    if (rows->Size() != sheet.pixels) return fault("is not of the size that the bake noted");
+    SmallerCopies copies = chain(rows->Size());
+    Cut(rows->Size(), copies, going, [&](int, std::span<uint32_t> band) {
+      for (size_t at = 0; at < band.size(); at += rows->Size().x) {
+        if (!rows->Next(band.subspan(at, rows->Size().x))) return whole = false;
+      }
+      return true;
+    });
+  } else {
+    const Surface image =
+        AsRgba(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)));
+    if (!image) return fault("is missing or can't be read");
+    const glm::ivec2 size{image->w, image->h};
+    if (size != sheet.pixels) return fault("is not of the size that the bake noted");
+    SmallerCopies copies = chain(size);
+    Cut(size, copies, going, [&](int top, std::span<uint32_t> band) {
+      for (size_t y = 0; y * size.x < band.size(); ++y) {
+        std::memcpy(&band[y * size.x],
+                    static_cast<const char*>(image->pixels) + ptrdiff_t(top + y) * image->pitch,
+                    size_t(size.x) * 4);
+      }
+      return true;
+    });
   }
-  return std::make_unique<SheetPixels>(glm::ivec2{image->w, image->h}, std::move(pixels));
+  return whole ? "" : fault("is cut short");
 }
 
 }  // namespace
 
-SheetPixels::SheetPixels(glm::ivec2 size, std::vector<uint32_t> pixels) {
-  levels.push_back({size, owned.emplace_back(std::move(pixels))});
-}
-
-SheetPixels::SheetPixels(Surface picture)
-    : levels{{{picture->w, picture->h},
-              {static_cast<const uint32_t*>(picture->pixels), size_t(picture->w) * picture->h}}},
-      picture(std::move(picture)) {}
-
-void SheetPixels::AddSmallerCopies(int count) {
-  for (int i = 0; i < count && !levels.empty(); ++i) {
-    const glm::ivec2 size = glm::max(levels.back().size / 2, 1);
-    levels.push_back({size, owned.emplace_back(Halved(levels.back(), size))});
-  }
-}
-
-SheetLoader::SheetLoader(int workers, int smallerCopies, size_t budget)
-    : smallerCopies(smallerCopies), budget(budget) {
+SheetLoader::SheetLoader(int workers, int smallerCopies, size_t heldBytes)
+    : smallerCopies(smallerCopies), heldBytes(heldBytes) {
   MapLargeBlocksApart();
   for (int i = 0; i < workers; ++i) this->workers.emplace_back([this] { Work(); });
 }
@@ -97,62 +108,124 @@ SheetLoader::~SheetLoader() {
     stopping = true;
   }
   wanted.notify_all();
+  taken.notify_all();
   for (std::thread& worker : workers) worker.join();
 }
 
-void SheetLoader::Request(const Sheet& sheet, bool urgent) {
+void SheetLoader::Request(const Sheet& sheet, bool urgent, int first) {
   {
     const std::scoped_lock lock(mutex);
-    if (entries.contains(&sheet)) {
+    if (const auto found = streams.find(&sheet); found != streams.end()) {
       // An urgent sheet that is still waiting moves to the front.
       const auto queued = std::ranges::find(queue, &sheet);
       if (!urgent || queued == queue.end()) return;
       queue.erase(queued);
+    } else {
+      streams.emplace(&sheet, std::make_shared<Stream>(Stream{.first = first}));
     }
-    entries.try_emplace(&sheet);
     urgent ? this->urgent.push_front(&sheet) : queue.push_back(&sheet);
   }
-  urgent ? wanted.notify_all() : wanted.notify_one();
+  wanted.notify_one();
 }
 
-std::shared_ptr<const SheetPixels> SheetLoader::Find(const Sheet& sheet) {
+bool SheetLoader::Begun(const Sheet& sheet) {
   const std::scoped_lock lock(mutex);
-  const auto found = entries.find(&sheet);
-  return found == entries.end() ? nullptr : found->second.pixels;
+  const auto found = streams.find(&sheet);
+  return found != streams.end() && found->second->begun;
 }
 
-std::shared_ptr<const SheetPixels> SheetLoader::Wait(const Sheet& sheet) {
-  Request(sheet, true);
+SheetLoader::Taken SheetLoader::Take(const Sheet& sheet) {
+  Taken next;
+  {
+    const std::scoped_lock lock(mutex);
+    const auto found = streams.find(&sheet);
+    if (found == streams.end()) return next;
+    Stream& stream = *found->second;
+    if (!stream.bands.empty()) {
+      next.band = std::move(stream.bands.front());
+      stream.bands.pop_front();
+      stream.bytes -= next.band->pixels.size() * sizeof(uint32_t);
+    } else if (stream.done && !stream.error.empty()) {
+      Fail("{}", stream.error);
+    }
+    next.done = stream.done && stream.bands.empty();
+  }
+  taken.notify_all();
+  return next;
+}
+
+void SheetLoader::Drain(const Sheet& sheet, int first,
+                        const std::function<void(const SheetBand&)>& use) {
+  Request(sheet, true, first);
   std::unique_lock lock(mutex);
-  Entry& entry = entries.at(&sheet);
-  decoded.wait(lock, [&] { return entry.done; });
-  if (!entry.pixels) Fail("{}", entry.error);
-  return entry.pixels;
+  const std::shared_ptr<Stream> stream = streams.at(&sheet);
+  if (!stream->begun) {
+    // Taken from the workers, and decoded here straight to its user.
+    std::erase(urgent, &sheet);
+    std::erase(queue, &sheet);
+    stream->begun = true;
+    lock.unlock();
+    std::string error = DecodeInto(sheet, smallerCopies, stream->first, [&](SheetBand&& band) {
+      use(band);
+      return true;
+    });
+    lock.lock();
+    stream->done = true;
+    stream->error = std::move(error);
+  }
+  while (true) {
+    decoded.wait(lock, [&] { return stream->done || !stream->bands.empty(); });
+    if (stream->bands.empty()) break;
+    const SheetBand band = std::move(stream->bands.front());
+    stream->bands.pop_front();
+    stream->bytes -= band.pixels.size() * sizeof(uint32_t);
+    lock.unlock();
+    taken.notify_all();
+    use(band);
+    lock.lock();
+  }
+  if (!stream->error.empty()) Fail("{}", stream->error);
 }
 
 void SheetLoader::Forget(const Sheet& sheet) {
   {
     const std::scoped_lock lock(mutex);
-    const auto found = entries.find(&sheet);
-    // One that a worker is still decoding stays; it is small beside what it saves to keep it.
-    if (found == entries.end() || !found->second.done) return;
-    Release(found->second);
-    entries.erase(found);
+    const auto found = streams.find(&sheet);
+    if (found == streams.end()) return;
+    found->second->dropped = true;
+    std::erase(urgent, &sheet);
+    std::erase(queue, &sheet);
+    streams.erase(found);
   }
-  wanted.notify_all();
+  taken.notify_all();
 }
 
 const Sheet* SheetLoader::Next() {
   std::deque<const Sheet*>& from = !urgent.empty() ? urgent : queue;
   if (from.empty()) return nullptr;
   const Sheet* sheet = from.front();
-  if (&from == &queue && heldBytes > 0 && heldBytes + Bytes(*sheet) > budget) return nullptr;
   from.pop_front();
-  heldBytes += entries.at(sheet).held = Bytes(*sheet);
+  streams.at(sheet)->begun = true;
   return sheet;
 }
 
-void SheetLoader::Release(Entry& entry) { heldBytes -= std::exchange(entry.held, 0); }
+void SheetLoader::Decode(const Sheet& sheet, const std::shared_ptr<Stream>& stream) {
+  std::string error = DecodeInto(sheet, smallerCopies, stream->first, [&](SheetBand&& band) {
+    std::unique_lock lock(mutex);
+    taken.wait(lock, [&] { return stopping || stream->dropped || stream->bytes < heldBytes; });
+    if (stopping || stream->dropped) return false;
+    stream->bytes += band.pixels.size() * sizeof(uint32_t);
+    stream->bands.push_back(std::move(band));
+    decoded.notify_all();
+    return true;
+  });
+  {
+    const std::scoped_lock lock(mutex);
+    stream->done = true;
+    stream->error = std::move(error);
+  }
+  decoded.notify_all();
+}
 
 void SheetLoader::Work() {
   std::unique_lock lock(mutex);
@@ -161,20 +234,10 @@ void SheetLoader::Work() {
     // The one that may start is taken as soon as it is seen, before another worker can see it.
     wanted.wait(lock, [&] { return stopping || (next = Next()) != nullptr; });
     if (stopping) break;
-    const Sheet& sheet = *next;
+    const std::shared_ptr<Stream> stream = streams.at(next);
     lock.unlock();
-    std::unique_ptr<SheetPixels> pixels = Decode(sheet);
-    if (pixels) pixels->AddSmallerCopies(smallerCopies);
+    Decode(*next, stream);
     lock.lock();
-    Entry& entry = entries.at(&sheet);
-    entry.done = true;
-    entry.pixels = std::move(pixels);
-    if (!entry.pixels) {
-      entry.error = fmt::format("{} is missing or can't be read", sheet.file.string());
-      Release(entry);
-      wanted.notify_all();
-    }
-    decoded.notify_all();
   }
   // What the picture library noted for this thread, such as why a file could not be read, is
   // freed with it.
