@@ -18,7 +18,7 @@ target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precom
 # add no compiler flags and the layer can share the precompiled header.
 pkg_check_modules(PLATFORM REQUIRED
   sdl2 SDL2_image SDL2_mixer SDL2_ttf vorbisfile glesv2 box2d libcurl libavformat libavcodec libavutil
-  libswscale)
+  libswscale libjpeg)
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
   ${PLATFORM_LINK_LIBRARIES} Recast Detour $<LINK_ONLY:SQLiteCpp> $<LINK_ONLY:yaml-cpp>)

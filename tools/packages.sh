@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
   clang-16 cmake ninja-build ccache mold pkg-config ca-certificates
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev libjpeg-dev
   libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
   libbox2d-dev librecast-dev libsqlitecpp-dev libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libhowardhinnant-date-dev

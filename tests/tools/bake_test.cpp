@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ContainsRegex;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -60,12 +61,13 @@ TEST_F(BakeTest, PartsAreTrimmedAroundTheirJointsAndNineSlicesAreNot) {
 }
 
 TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOffAndBothKeepARoomForGlyphs) {
+  // The menus' own pages go with their scene; the others stay.
   const std::pair<std::string, std::string> cases[] = {
-      {"towers/keep", "battle1"},   {"enemies/imp", "battle1"},
-      {"effects/puff", "battle1"},  {"hud/ring", "battle1"},
-      {"white", "battle1"},         {"scenery/oak", "field1"},
-      {"ui/panel", "interface1"},   {"icons/gold", "interface1"},
-      {"shop/chest", "interface1"}, {"hud/banner_victory", "interface1"},
+      {"towers/keep", "battle1"},  {"enemies/imp", "battle1"},
+      {"effects/puff", "battle1"}, {"hud/ring", "battle1"},
+      {"white", "battle1"},        {"scenery/oak", "field1"},
+      {"ui/panel", "interface1"},  {"icons/gold", "interface1"},
+      {"shop/chest", "menus1"},    {"hud/banner_victory", "interface1"},
   };
   for (const auto& [name, page] : cases) {
     fs::create_directories((folder / "content/art" / name).parent_path());
@@ -88,15 +90,18 @@ TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOffAndBothKeepARoo
   }
   for (const auto& [name, page] : cases) EXPECT_EQ(pages[name], page) << name;
 
-  // A room is all that lies below the sprites, as wide as the page, at least 192 rows.
+  EXPECT_THAT(lines["menus1"], EndsWith(" 2"));
+  // A room lies below the sprites, as wide as the page and 512 rows high where the page is not
+  // of the largest size.
   for (const std::string page : {"battle1", "interface1"}) {
     EXPECT_EQ(pages["rooms/" + page], page);
-    EXPECT_THAT(lines[page], HasSubstr(" 4096 4096 1"));
+    EXPECT_THAT(lines[page], HasSubstr(" 4096 "));
+    EXPECT_THAT(lines[page], EndsWith(" 1"));
     std::istringstream words(lines["rooms/" + page]);
     std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
     ASSERT_EQ(fields.size(), 18) << page;
     EXPECT_EQ(fields[10] + fields[11] + fields[12], "011") << page;  // from its left to its foot
-    EXPECT_LE(std::stof(fields[13]), 1 - 192.f / 4096) << page;
+    EXPECT_EQ(fields[4] + " " + fields[5], "4096 512") << page;
   }
   EXPECT_FALSE(pages.contains("rooms/field1"));
   EXPECT_THAT(lines["field1"], Not(HasSubstr(" 4096 4096 1")));

@@ -21,18 +21,22 @@ constexpr float kLargeSide = 700;
 /// that matches. A battle is drawn from far to near, so whatever may stand in front of or behind a
 /// unit shares the `battle` pages, and the change from one page to another seldom breaks a batch.
 /// The interface draws in a view of its own, over the battle, and the menus' pictures keep off the
-/// battle's pages. All else, the scenery above all, is on the `field` pages. Labels are drawn
-/// among the sprites of the battle and of the interface, so their pages keep a room for glyphs.
+/// battle's pages; those that only the menus draw are on pages of their own, `menus`, which go
+/// when a battle begins. All else, the scenery above all, is on the `field` pages. Labels are
+/// drawn among the sprites of the battle and of the interface, so their pages keep a room for
+/// glyphs.
 struct AtlasRule {
   std::string_view atlas;
   std::initializer_list<std::string_view> starts;
 };
 constexpr std::string_view kAtlasesWithRooms[] = {"battle", "interface"};
+constexpr std::string_view kAtlasesOfTheirScene[] = {"menus"};
 constexpr std::string_view kDefaultAtlas = "field";
 const AtlasRule kAtlasRules[] = {
+    {"menus", {"menu/", "equipment/", "shop/"}},
     {"interface",
-     {"ui/", "icons/", "title/", "boards/", "menu/", "portraits/", "story/", "equipment/", "shop/",
-      "farm/", "rewards/", "hud/banner_", "hud/hand"}},
+     {"ui/", "icons/", "title/", "boards/", "portraits/", "story/", "farm/", "rewards/",
+      "hud/banner_", "hud/hand"}},
     {"battle",
      {"towers/", "enemies/", "bosses/", "heroes/", "pets/", "allies/", "shots/", "effects/", "hud/",
       "obstacles/", "items/", "white"}},
@@ -72,7 +76,7 @@ void BakeAtlas(Bakery& bakery, SpriteList& list, std::string_view group,
     const std::string name = fmt::format("atlas/{}{}.qoi", group, ++number);
     bakery.Output(name, page.Key(),
                   [&](const fs::path& file) { WriteBytes(file, page.Compose().ToQoi()); });
-    list.AddSheet(name, page.pixels, true);
+    list.AddSheet(name, page.pixels, true, !std::ranges::count(kAtlasesOfTheirScene, group));
     for (const auto& [cutout, corner] : page.entries) {
       list.AddSprite(cutout->Name(), cutout->measures, corner);
     }

@@ -51,7 +51,7 @@ AtlasPage PackPage(std::vector<const Cutout*>& cutouts, bool keepRoom) {
   }
   if (page.entries.empty()) throw std::runtime_error(left[0]->Name() + " fits on no atlas page");
   page.roomTop = page.pixels.y;
-  if (keepRoom) page.pixels = glm::ivec2(kPageSide);
+  if (keepRoom) page.pixels = {kPageSide, std::min(page.roomTop + kRoom, kPageSide)};
   cutouts = std::move(left);
   return page;
 }

@@ -27,11 +27,13 @@ struct AtlasPage {
 };
 
 /// Fits the cutouts on as few pages as it can, each no larger than it need be. Pages that keep a
-/// room are of the largest size, with at least `kLeastRoom` rows of it.
+/// room are of the largest width, with `kRoom` rows of it, or at least `kLeastRoom` where the
+/// largest page has no more.
 std::vector<AtlasPage> PackAtlas(std::vector<const Cutout*> cutouts, bool keepRoom = false);
 
 /// The side of the largest page.
 inline constexpr int kPageSide = 4096;
 inline constexpr int kLeastRoom = 192;
+inline constexpr int kRoom = 512;
 
 }  // namespace tg

@@ -12,8 +12,8 @@ std::string Words(const Box& box) { return Words(box.min) + " " + Words(box.max)
 
 }  // namespace
 
-void SpriteList::AddSheet(const std::string& file, glm::ivec2 pixels, bool atlas) {
-  text += fmt::format("sheet {} {} {} {:d}\n", file, pixels.x, pixels.y, atlas);
+void SpriteList::AddSheet(const std::string& file, glm::ivec2 pixels, bool atlas, bool kept) {
+  text += fmt::format("sheet {} {} {} {}\n", file, pixels.x, pixels.y, !atlas ? 0 : kept ? 1 : 2);
   sheetPixels = pixels;
 }
 

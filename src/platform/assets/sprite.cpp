@@ -31,7 +31,10 @@ struct Catalogue {
     in >> name;
     if (kind == "sheet") {
       Sheet& sheet = sheets.emplace_back(Sheet{.file = BakedFolder() / name});
-      in >> sheet.pixels.x >> sheet.pixels.y >> sheet.atlas;
+      int kind = 0;
+      in >> sheet.pixels.x >> sheet.pixels.y >> kind;
+      sheet.atlas = kind != 0;
+      sheet.kept = kind == 1;
     } else if (kind == "sprite" && !sheets.empty()) {
       Sprite& sprite = sprites[name] = {.name = name, .sheet = &sheets.back()};
       in >> sprite.frame >> sprite.quad >> sprite.uvMin >> sprite.uvMax;

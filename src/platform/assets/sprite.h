@@ -19,7 +19,8 @@ inline constexpr float kArtUnits = 100;
 struct Sheet {
   std::filesystem::path file;
   glm::ivec2 pixels{0};
-  bool atlas = false;  ///< Atlas pages stay loaded; a large picture goes with its scene.
+  bool atlas = false;  ///< A page of many sprites, not one large picture.
+  bool kept = false;   ///< It stays loaded, as most atlas pages do; the rest go with their scene.
 
   /// Whether it is a battle's ground, the one kind of picture without transparency.
   bool IsGround() const { return !atlas && file.extension() == ".jpg"; }

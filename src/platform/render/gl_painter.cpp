@@ -359,7 +359,7 @@ void GlPainter::Flush(const View& each) {
   for (const Batch& batch : drawn) {
     const Kind& kind = batch.kind;
     // A large picture is decoded on its first use, and the buffers of that are worth handing back.
-    if (kind.sheet && !kind.sheet->atlas && pictures.insert(kind.sheet).second) trimDue = true;
+    if (kind.sheet && !kind.sheet->kept && pictures.insert(kind.sheet).second) trimDue = true;
     textures.Bind({.sheet = kind.sheet, .texture = kind.texture});
     kind.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     kind.clip ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);

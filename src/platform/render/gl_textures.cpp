@@ -59,7 +59,7 @@ GlTextures::GlTextures() : loader(Workers(), kMipLevels, kHeldEach) {
     if (sheet->atlas && FindSprite("rooms/" + sheet->file.stem().string())) roomy.insert(sheet);
   }
   for (const Sheet* sheet : AllSheets()) {
-    if (sheet->atlas) Ask(*sheet);
+    if (sheet->kept) Ask(*sheet);
   }
 }
 
@@ -92,6 +92,7 @@ std::vector<uint32_t> GlTextures::Pixels(const Sprite& sprite, glm::ivec2& size)
 }
 
 void GlTextures::Advance(std::chrono::steady_clock::time_point until) {
+  ++framesOfScene;
   TakeWarmed();
   DropPassed();
   while (std::chrono::steady_clock::now() < until) {
@@ -124,8 +125,9 @@ void GlTextures::NoteScale(const Sheet& sheet, float scale) {
   CancelUpload(sheet);
   const bool asked = std::erase(ahead, &sheet) > 0;
   loader.Forget(sheet);
-  if (sheet.atlas) {
-    // A page is drawn from its smaller copies until its whole is up, a few frames later.
+  if (sheet.atlas && framesOfScene > kFramesToKeepPassing) {
+    // A page is drawn from its smaller copies until its whole is up, a few frames later. In the
+    // first frames of a scene, which its curtain hides, it is made whole at once, as a picture is.
     if (coming || asked || sheets.contains(&sheet)) {
       loader.Request(sheet, true);
       ahead.push_front(&sheet);
@@ -141,10 +143,11 @@ void GlTextures::NoteScale(const Sheet& sheet, float scale) {
 void GlTextures::DropPassing() {
   DropPassed(true);
   for (const auto& [sheet, name] : sheets) {
-    if (!sheet->atlas && !warmed.contains(sheet)) passing.insert(sheet);
+    if (!sheet->kept && !warmed.contains(sheet)) passing.insert(sheet);
   }
   warmed.clear();
   framesBeforeDrop = kFramesToKeepPassing;
+  framesOfScene = 0;
   std::erase_if(made, [](const auto& entry) {
     if (entry.second.source) return false;
     glDeleteTextures(1, &entry.second.name);
@@ -155,8 +158,8 @@ void GlTextures::DropPassing() {
 int GlTextures::FirstLevel(const Sheet& sheet) const {
   // A battle's ground is shown larger as the view zooms in, and kept whole from the start: the
   // stage board that draws it small is where the battle finds it. A page with a room holds glyphs,
-  // which are drawn at their size.
-  const bool drawnLarge = sheet.atlas ? roomy.contains(&sheet) : sheet.IsGround();
+  // and one that goes with its scene the menus' pictures, which are drawn at their size.
+  const bool drawnLarge = sheet.atlas ? roomy.contains(&sheet) || !sheet.kept : sheet.IsGround();
   return drawnLarge || whole.contains(&sheet) ? 0 : 1;
 }
 

@@ -104,7 +104,7 @@ class GlTextures {
   std::optional<Upload> uploading;
   /// Large pictures that go unless drawn soon, and the frames left before they do.
   std::unordered_set<const Sheet*> passing, warmed;
-  int framesBeforeDrop = 0;
+  int framesBeforeDrop = 0, framesOfScene = 0;
 };
 
 }  // namespace tg

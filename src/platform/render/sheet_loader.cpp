@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/base/error.h"
+#include "platform/render/jpeg_rows.h"
 #include "platform/render/qoi_rows.h"
 #include "platform/render/smaller_copies.h"
 #include "platform/render/surface.h"
@@ -32,18 +33,6 @@ void MapLargeBlocksApart() {
 
 using BandSink = std::function<bool(SheetBand&&)>;
 
-/// Hands the rows of a decoded picture on, a band at a time, while `going`.
-template <typename ReadRows>
-void Cut(glm::ivec2 size, SmallerCopies& copies, const bool& going, ReadRows read) {
-  const int rows = std::max(1, kBandPixels / size.x);
-  std::vector<uint32_t> band;
-  for (int y = 0; y < size.y && going; y += rows) {
-    band.resize(size_t(std::min(rows, size.y - y)) * size.x);
-    if (!read(y, band)) return;
-    copies.Add(band);
-  }
-}
-
 /// Decodes a sheet into `sink` band by band, the levels before `first` left out, while the sink
 /// says to go on. Says what went wrong, if anything did.
 std::string DecodeInto(const Sheet& sheet, int smallerCopies, int first, const BandSink& sink) {
@@ -54,44 +43,43 @@ std::string DecodeInto(const Sheet& sheet, int smallerCopies, int first, const B
   std::string bytes{std::istreambuf_iterator<char>(in), {}};
   if (!in && !in.eof()) return fault("is missing or can't be read");
 
-  bool going = true, whole = true;
-  const auto chain = [&](glm::ivec2 size) {
-    return SmallerCopies(
+  bool going = true;
+  const auto cut = [&](glm::ivec2 size, const auto& read) {
+    if (size != sheet.pixels) return fault("is not of the size that the bake noted");
+    SmallerCopies copies(
         size, smallerCopies,
         [&](int level, int row, glm::ivec2 of, std::span<const uint32_t> pixels) {
           if (going && level >= first)
             going = sink(
                 {.level = level, .row = row, .size = of, .pixels = {pixels.begin(), pixels.end()}});
         });
+    const int rows = std::max(1, kBandPixels / size.x);
+    std::vector<uint32_t> band;
+    for (int y = 0; y < size.y && going; y += rows) {
+      band.resize(size_t(std::min(rows, size.y - y)) * size.x);
+      for (size_t at = 0; at < band.size(); at += size.x) {
+        if (!read(y + int(at / size.x), std::span(band).subspan(at, size.x)))
+          return fault("is cut short");
+      }
+      copies.Add(band);
+    }
+    return std::string();
   };
-  if (bytes.starts_with("qoif")) {
-    std::optional<QoiRows> rows = QoiRows::Open(std::move(bytes));
+  // The bake's pictures are read a row at a time; any other, whole.
+  const auto rowByRow = [&](auto rows) {
     if (!rows) return fault("is missing or can't be read");
-    if (rows->Size() != sheet.pixels) return fault("is not of the size that the bake noted");
-    SmallerCopies copies = chain(rows->Size());
-    Cut(rows->Size(), copies, going, [&](int, std::span<uint32_t> band) {
-      for (size_t at = 0; at < band.size(); at += rows->Size().x) {
-        if (!rows->Next(band.subspan(at, rows->Size().x))) return whole = false;
-      }
-      return true;
-    });
-  } else {
-    const Surface image =
-        AsRgba(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)));
-    if (!image) return fault("is missing or can't be read");
-    const glm::ivec2 size{image->w, image->h};
-    if (size != sheet.pixels) return fault("is not of the size that the bake noted");
-    SmallerCopies copies = chain(size);
-    Cut(size, copies, going, [&](int top, std::span<uint32_t> band) {
-      for (size_t y = 0; y * size.x < band.size(); ++y) {
-        std::memcpy(&band[y * size.x],
-                    static_cast<const char*>(image->pixels) + ptrdiff_t(top + y) * image->pitch,
-                    size_t(size.x) * 4);
-      }
-      return true;
-    });
-  }
-  return whole ? "" : fault("is cut short");
+    return cut(rows->Size(), [&](int, std::span<uint32_t> row) { return rows->Next(row); });
+  };
+  if (bytes.starts_with("qoif")) return rowByRow(QoiRows::Open(std::move(bytes)));
+  if (bytes.starts_with("\xff\xd8")) return rowByRow(JpegRows::Open(std::move(bytes)));
+  const Surface image =
+      AsRgba(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1)));
+  if (!image) return fault("is missing or can't be read");
+  return cut({image->w, image->h}, [&](int y, std::span<uint32_t> row) {
+    std::memcpy(row.data(), static_cast<const char*>(image->pixels) + ptrdiff_t(y) * image->pitch,
+                row.size_bytes());
+    return true;
+  });
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void WorldMapElement::Select() {
     return GameLayout::Instance()->PopRefusal(ToLanguage("coming_soon"));
   }
   GameDatas::SetWorldCurrent(world);
-  World::WarmPicture(world);
+  World::WarmPictures(world);
   LoadingManager::Reload();
 }
 

@@ -15,9 +15,13 @@
 
 namespace tg {
 
-void World::WarmPicture(int world) {
+void World::WarmPictures(int world) {
   const Sprite& picture = GetSprite(fmt::format("menu/world{}", world));
   if (!picture.sheet->atlas) Warm(*picture.sheet);
+  // The menus' own pages go while a battle is played.
+  for (const Sheet* sheet : AllSheets()) {
+    if (sheet->atlas && !sheet->kept) Warm(*sheet);
+  }
 }
 
 void World::OnCreate() { Owner().SetActive(world == GameDatas::WorldCurrent()); }

@@ -13,9 +13,10 @@ class Text;
 /// Keeps its object, the stage map of one world, only while that world is the current one.
 class World : public Component {
  public:
-  /// Asks for a world's picture ahead of the menu that shows it. It is large, so it is decoded
-  /// while the curtain closes, and only the current world's: the menu shows no other.
-  static void WarmPicture(int world);
+  /// Asks for a world's picture, and the menus' own pages, ahead of the menu that shows them. They
+  /// are large, so they are decoded while the curtain closes, and only the current world's picture:
+  /// the menu shows no other.
+  static void WarmPictures(int world);
 
   void Describe(Fields& fields) override { fields.Required("world", world); }
   void OnCreate() override;

@@ -19,7 +19,7 @@ void GameStart_Controller::OnStart() { AudioManager::PlayMusicStatic("sound_trac
 
 void GameStart_Controller::Continue() {
   if (GameDatas::GetStageCurrent(1) != 1) {
-    World::WarmPicture(GameDatas::WorldCurrent());
+    World::WarmPictures(GameDatas::WorldCurrent());
     return LoadingManager::LoadScene(SceneName::Menu);
   }
   // The first lesson goes straight into its battle, with no stage board to have shown its ground.

@@ -14,9 +14,9 @@ using testing::ElementsAre;
 class GameStartTest : public GameTest {};
 
 // The menu shows one world's picture at a time, and each is tens of megabytes on the device, so
-// only the current one is asked for on the way there; a new player's way goes to the first
-// lesson's battle, whose ground is asked for instead.
-TEST_F(GameStartTest, ContinueWarmsOnlyThePictureThatTheNextScreenWillShow) {
+// only the current one is asked for on the way there, with the menus' own pages; a new player's
+// way goes to the first lesson's battle, whose ground is asked for instead.
+TEST_F(GameStartTest, ContinueWarmsOnlyWhatTheNextScreenWillShow) {
   struct Case {
     int world, stage;
     const char* warmed;
@@ -29,8 +29,11 @@ TEST_F(GameStartTest, ContinueWarmsOnlyThePictureThatTheNextScreenWillShow) {
     Scene::LoadNow("GameStart");
     TakeWarmed();
     Scene::Root().RequireInChildren<GameStart_Controller>()->Continue();
-    const Sheet* expected = warmed ? GetSprite(warmed).sheet : GetSprite(MapName(1, 1)).sheet;
-    EXPECT_THAT(TakeWarmed(), ElementsAre(expected));
+    if (warmed) {
+      EXPECT_THAT(TakeWarmed(), ElementsAre(GetSprite(warmed).sheet, GetSprite("menu/dais").sheet));
+    } else {
+      EXPECT_THAT(TakeWarmed(), ElementsAre(GetSprite(MapName(1, 1)).sheet));
+    }
   }
 }
 
