@@ -12,10 +12,10 @@ void Enemy_Motor::OnCreate() {
   if (attack) attack->SetHoldListener(this);
   movement->SetStepListener(this);
   movement->moveSpeed = [this] { return SpeedMovement(); };
-  // A step asks for what is kept here, and the health and the record for whether that still holds.
+  // A step reads what is kept here, and the health and the record for whether that still holds.
   movement->ReadsWithStep(this);
+  movement->ReadsWithStep(&data);
   movement->ReadsWithStep(&held);
-  movement->ReadsWithStep(&wind);
   movement->ReadsWithStep(&data->data);
 }
 

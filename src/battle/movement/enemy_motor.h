@@ -30,6 +30,12 @@ class Enemy_Motor : public Character_Motor, public IStepListener, public IHoldLi
 
   bool horizontal = false;  ///< Whether its last step changed x.
 
+ private:
+  /// As the attack's `MayHold`, kept here for every step, in the line of the wind: a crowd's walker
+  /// would otherwise read its attack, the table of lives and its skeleton each time, from as many
+  /// lines of memory, only to find that nothing holds it.
+  bool held = false;
+
  protected:
   void OnStep(Vec3 next) override;
 
@@ -38,10 +44,6 @@ class Enemy_Motor : public Character_Motor, public IStepListener, public IHoldLi
   Object_Attack* attack = nullptr;  ///< Null for a kind that never fights.
 
  private:
-  /// As the attack's `MayHold`, kept here for every step: a crowd's walker would otherwise read its
-  /// attack, the table of lives and its skeleton each time, from as many lines of memory, only to
-  /// find that nothing holds it.
-  bool held = false;
   const Lanes* path = nullptr;
   int lane = 0;
 };
