@@ -142,8 +142,10 @@ void Skeleton::Begin(int index, Entry entry) {
 void Skeleton::SetBusy(int track, bool now) {
   if (IsBusy(track) == now) return;
   busy ^= 1u << track;
-  // A listener may add or remove another.
-  for (size_t i = 0; i < trackListeners.size(); ++i) trackListeners[i]->OnTrackBusy(track, now);
+  // By index, since a listener may add another.
+  for (size_t i = 0; i < trackListeners.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    trackListeners[i]->OnTrackBusy(track, now);
+  }
 }
 
 void Skeleton::Enqueue(int index, const Entry& entry) {
