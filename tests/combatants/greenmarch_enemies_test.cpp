@@ -1,5 +1,7 @@
 // The enemies of the first world as they are shipped, in a real battle.
 
+#include <functional>
+
 #include "battle/combat/character_affect.h"
 #include "battle/combat/object_manager.h"
 #include "battle/controller/game_play_data.h"
@@ -22,6 +24,38 @@ TEST_F(GreenmarchEnemyTest, NoneAttacksOnTheFirstStretchOfTheRoad) {
   const Object& ally = Ally(troll, 2);
   ASSERT_TRUE(WaitUntil([&] { return Lost(ally) > 0; }, 8));
   EXPECT_NEAR(Walked(troll), 1.6, 0.1);
+}
+
+// What holds an enemy tells its motor so, and the motor does not ask while nothing does.
+TEST_F(GreenmarchEnemyTest, AnEnemyStandsWhileItsAttackPlaysOrAFoeFightsIt) {
+  Object& goblin = Send(enemy0);
+  auto& attack = *goblin.Require<Object_Attack>();
+  auto& anim = *goblin.RequireInChildren<Skeleton>();
+  Object& ally = Ally(goblin, 5);  // Beyond its reach.
+  const auto walks = [&] {
+    const float before = Walked(goblin);
+    Step(5);
+    return Walked(goblin) > before;
+  };
+  const struct {
+    const char* holder;
+    std::function<void()> hold, release;
+  } cases[] = {
+      {"a clip on its attack track", [&] { anim.Play(kAttackTrack, anim.Current(0), true); },
+       [&] { anim.ClearTrack(kAttackTrack); }},
+      {"a foe that fights it", [&] { attack.AddAttacker(ally); },
+       [&] { attack.RemoveAttacker(ally); }},
+      {"a foe that then leaves the field", [&] { attack.AddAttacker(ally); },
+       [&] { ally.SetActive(false); }},
+  };
+  ASSERT_TRUE(walks());
+  for (const auto& [holder, hold, release] : cases) {
+    SCOPED_TRACE(holder);
+    hold();
+    EXPECT_FALSE(walks());
+    release();
+    EXPECT_TRUE(walks());
+  }
 }
 
 TEST_F(GreenmarchEnemyTest, NoneAttacksFromBeyondTheField) {

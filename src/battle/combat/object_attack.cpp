@@ -27,6 +27,7 @@ SharedDamager Object_Attack::MakeDamager() {
 void Object_Attack::SetTargetCurrent(Object* target) {
   targetCurrent = target;
   engaged = target != nullptr;
+  HoldChanged();
 }
 
 bool Object_Attack::InBattle() const {
@@ -39,6 +40,29 @@ bool Object_Attack::InBattle() const {
 void Object_Attack::CancelAttack() {
   SetTargetCurrent(nullptr);
   attackers.clear();
+  HoldChanged();
+}
+
+void Object_Attack::SetHoldListener(IHoldListener* heard) {
+  holdListener = heard;
+  if (holdListener) holdListener->OnHoldChanged(mayHold);
+}
+
+void Object_Attack::HoldChanged() {
+  const bool now = WorkOutHold();
+  if (now == mayHold) return;
+  mayHold = now;
+  if (holdListener) holdListener->OnHoldChanged(now);
+}
+
+void Object_Attack::AddAttacker(Object& fighter) {
+  attackers.emplace_back(&fighter);
+  HoldChanged();
+}
+
+void Object_Attack::RemoveAttacker(const Object& fighter) {
+  std::erase_if(attackers, [&fighter](const Object* each) { return !each || each == &fighter; });
+  HoldChanged();
 }
 
 LayerMask Object_Attack::LayerTarget() const {

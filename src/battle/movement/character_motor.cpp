@@ -14,6 +14,9 @@ void Character_Motor::OnCreate() {
   data = Require<Object_Data>();
   affect = Require<Character_Affect>();
   affect->SetListener(this);
+  for (const Object* above = bodyRotate; above; above = above->Parent()) {
+    if (above == &Owner()) body = bodyRotate;
+  }
 }
 
 float Character_Motor::SpeedMovement() const {
@@ -44,7 +47,11 @@ Character_Motor::Still Character_Motor::WorkOutStill() const {
 }
 
 void Character_Motor::HeadFor(Vec3 next) {
-  if (bodyRotate) Extensions::FlipTo(*bodyRotate, 1, next);
+#if __has_feature(address_sanitizer)
+  if (body && body != bodyRotate.Get()) Fail("the body of {} is gone", Owner().Path());
+#endif
+  // A step would otherwise look up the body in the table of lives, a line of memory of its own.
+  if (Object* turned = body ? body : bodyRotate.Get()) Extensions::FlipTo(*turned, 1, next);
   if (const WindManager* weather = WindManager::Instance()) {
     wind = weather->Intensity() * glm::sign(next.x - Position().x);
   }

@@ -31,6 +31,9 @@ class Character_Motor : public Component, public IObjectDestroy, public IAffectL
   Object_Data* data = nullptr;
   Character_Affect* affect = nullptr;
   Handle<Object> bodyRotate;
+  /// `bodyRotate` when it is a part of its own object, and so as long-lived as this one; null when
+  /// it is not.
+  Object* body = nullptr;
   float wind = 0;  ///< The share of its speed that the wind adds.
 
  private:

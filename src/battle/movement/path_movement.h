@@ -10,6 +10,7 @@ namespace tg {
 /// Moves its object along a path by distance travelled.
 class PathMovement : public Movement {
  public:
+  PathMovement() { ReadsWithStep(&points); }
   void Describe(Fields& fields) override;
   void OnFrame() override;
 
@@ -22,7 +23,8 @@ class PathMovement : public Movement {
   float DistanceToEnd() const { return lengthPath - distanceCurrent; }
 
   // What a step reads lies together, at the front: a crowd's walkers are fetched from memory anew
-  // every frame.
+  // every frame. The frame's loop fetches the first four lines, where all of it but the path and
+  // the offset fits; `FetchAhead` fetches the line of those two.
 
   float speed = 1;
   float distanceCurrent = 0;
@@ -36,9 +38,9 @@ class PathMovement : public Movement {
   size_t segment = 0;
 
  public:
-  Path points;
   std::function<float()> moveSpeed;  ///< Multiplies the speed, if set.
-  PointGetter Offset;                ///< Added to every position, if set.
+  Path points;
+  PointGetter Offset;  ///< Added to every position, if set.
   /// Raised on every arrival, before the callback that came with the path.
   Signal<> onEnd;
 

@@ -69,10 +69,10 @@ void Ally_Attack::CallAttack() {
 
 void Ally_Attack::Engage(Object* next) {
   if (Object_Attack* old = TargetCurrent() ? TargetCurrent()->Get<Object_Attack>() : nullptr) {
-    std::erase_if(old->attackers, [this](Object* each) { return !each || each == &Owner(); });
+    old->RemoveAttacker(Owner());
   }
   if (Object_Attack* foe = next ? next->Get<Object_Attack>() : nullptr) {
-    foe->attackers.emplace_back(&Owner());
+    foe->AddAttacker(Owner());
   }
 }
 

@@ -24,11 +24,13 @@ void Enemy_Attack::OnCreate() {
   anim = Owner().RequireInChildren<Skeleton>();
   movement = Require<PathMovement>();
   anim->onEvent.Add(this, &Enemy_Attack::AnimationState_Event);
-  // What `InBattle` reads, for every step of the walk.
-  movement->ReadsWithStep(this);
-  movement->ReadsWithStep(&attackers);
-  movement->ReadsWithStep(&anim);
-  movement->ReadsWithStep(anim->TrackState());
+  anim->AddTrackListener(this);
+  HoldChanged();
+}
+
+void Enemy_Attack::OnDestroy() {
+  Object_Attack::OnDestroy();
+  if (Skeleton* skeleton = anim) skeleton->RemoveTrackListener(this);
 }
 
 bool Enemy_Attack::CanAttack() const {
@@ -39,6 +41,15 @@ bool Enemy_Attack::CanAttack() const {
 
 bool Enemy_Attack::InBattle() const {
   return Object_Attack::InBattle() || anim->IsBusy(kAttackTrack);
+}
+
+bool Enemy_Attack::WorkOutHold() const {
+  const Skeleton* skeleton = anim;
+  return Object_Attack::WorkOutHold() || (skeleton && skeleton->IsBusy(kAttackTrack));
+}
+
+void Enemy_Attack::OnTrackBusy(int track, bool) {
+  if (track == kAttackTrack) HoldChanged();
 }
 
 bool Enemy_Attack::AcceptTarget(const Object& candidate) const {

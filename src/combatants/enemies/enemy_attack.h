@@ -13,14 +13,19 @@ class PathMovement;
 
 /// The base of every enemy's attack. An enemy holds its fire until it is well onto the map, and
 /// leaves alone a unit that is busy with another.
-class Enemy_Attack : public Object_Attack {
+class Enemy_Attack : public Object_Attack, public ITrackListener {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override;
+  void OnDestroy() override;
 
   bool CanAttack() const override;
   bool InBattle() const override;
+  /// An attack animation holds it as well, until it ends.
+  bool WorkOutHold() const override;
   bool AcceptTarget(const Object& candidate) const override;
+
+  void OnTrackBusy(int track, bool busy) override;
 
  protected:
   void Attack(Object& chosen) override;

@@ -112,7 +112,7 @@ void Skeleton::QueueEmpty(int track, float mix) { Enqueue(track, {.mix = mix}); 
 
 void Skeleton::ClearTrack(int track) {
   tracks.at(track) = {.changes = tracks.at(track).changes + 1};
-  busy &= ~(1u << track);
+  SetBusy(track, false);
 }
 
 void Skeleton::ClearTracks() {
@@ -136,7 +136,16 @@ void Skeleton::Begin(int index, Entry entry) {
   track.mixLeft = entry.mix;
   track.nextEvent = 0;
   ++track.changes;
-  busy |= 1u << index;
+  SetBusy(index, true);
+}
+
+void Skeleton::SetBusy(int track, bool now) {
+  if (IsBusy(track) == now) return;
+  busy ^= 1u << track;
+  // By index, since a listener may add another.
+  for (size_t i = 0; i < trackListeners.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    trackListeners[i]->OnTrackBusy(track, now);
+  }
 }
 
 void Skeleton::Enqueue(int index, const Entry& entry) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation/figure.h"
 #include "platform/render/renderer.h"
@@ -21,6 +22,15 @@ struct SkinName : std::string {
 
 void Read(const Value& value, ClipName& name);
 void Read(const Value& value, SkinName& name);
+
+/// Hears when a track of a skeleton begins to hold a clip, and when it is free again.
+class ITrackListener {
+ public:
+  virtual void OnTrackBusy(int track, bool busy) = 0;
+
+ protected:
+  ~ITrackListener() = default;
+};
 
 /// Draws a character and plays its rig's clips on numbered tracks, where a higher track wins over a
 /// lower. Deactivating it clears every track but 0. Naming a clip that the rig lacks is an error.
@@ -59,6 +69,10 @@ class Skeleton : public Renderer {
   bool IsBusy(int track) const { return busy >> track & 1; }
   /// Where `IsBusy` and the first tracks lie, for a caller that fetches them ahead.
   const void* TrackState() const { return &busy; }
+  /// Tells `listener` of every change of `IsBusy`, on any track, once it has changed. A listener
+  /// removes itself before it is destroyed.
+  void AddTrackListener(ITrackListener* listener) { trackListeners.push_back(listener); }
+  void RemoveTrackListener(ITrackListener* listener) { std::erase(trackListeners, listener); }
   /// The name of the clip on the track; empty if there is none or it is mixing out.
   std::string_view Current(int track) const;
   bool HasClip(std::string_view clip) const { return figure->GetRig().FindClip(clip); }
@@ -112,12 +126,14 @@ class Skeleton : public Renderer {
   void Enqueue(int index, const Entry& entry);
   void Advance(int index, float seconds);
   Pose CurrentPose() const;
+  void SetBusy(int track, bool now);
 
   unsigned busy = 0;  ///< A bit for each track.
   std::array<Track, kTracks> tracks;
   const Figure* figure = nullptr;
   SkinName skin = "default";
   NameChecks clipChecks, skinChecks, boneChecks;
+  std::vector<ITrackListener*> trackListeners;
 };
 
 /// Moves its object with a bone of the skeleton on its parent. Place the object where it belongs in

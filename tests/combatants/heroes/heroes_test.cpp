@@ -40,7 +40,7 @@ TEST_F(HeroTest, AHeroLetsGoOfAnEnemyThatHeCannotGetAt) {
   hero->SetPosition(edge - glm::normalize(entry - edge) * 0.1f);
   hero->Require<Ally_Controller>()->SetDestination(hero->Position());
 
-  const auto isHeld = [&] { return !goblin.Require<Object_Attack>()->attackers.empty(); };
+  const auto isHeld = [&] { return !goblin.Require<Object_Attack>()->Attackers().empty(); };
   ASSERT_TRUE(WaitUntil(isHeld, 3));
   EXPECT_TRUE(WaitUntil(std::not_fn(isHeld), 3));
   EXPECT_EQ(Lost(goblin), 0);

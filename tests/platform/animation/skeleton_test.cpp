@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Pair;
 
 constexpr float kClose = 1e-3f;
 
@@ -105,6 +106,26 @@ TEST_F(SkeletonTest, AListenerThatDeactivatesItEndsTheActionButNotTrackZero) {
   EXPECT_THAT(heard, ElementsAre("begin"));
   EXPECT_FALSE(skeleton->IsBusy(1));
   EXPECT_EQ(skeleton->Current(0), "stand");
+}
+
+TEST_F(SkeletonTest, ATrackListenerHearsEachTrackTakenAndFreedOnce) {
+  struct Listener : ITrackListener {
+    void OnTrackBusy(int track, bool busy) override { heard.emplace_back(track, busy); }
+    std::vector<std::pair<int, bool>> heard;
+  } listener;
+  skeleton->AddTrackListener(&listener);
+  skeleton->PlayOnce(1, "lunge");
+  skeleton->PlayOnce(1, "spin");  // In the place of the lunge: still busy.
+  skeleton->ClearTrack(3);        // Free already.
+  Wait(1);
+  skeleton->Play(2, "spin");
+  skeleton->Owner().SetActive(false);
+  skeleton->RemoveTrackListener(&listener);
+  skeleton->Owner().SetActive(true);
+  skeleton->Play(4, "spin");
+  EXPECT_THAT(listener.heard,
+              ElementsAre(Pair(1, true), Pair(1, false), Pair(2, true), Pair(2, false)));
+  EXPECT_TRUE(skeleton->IsBusy(0));
 }
 
 TEST_F(SkeletonTest, ASoloClipHoldsItsPoseAndPartsUntilCleared) {
