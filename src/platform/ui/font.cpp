@@ -44,7 +44,7 @@ struct Fonts::Face {
 
 Fonts::Fonts() {
   if (TTF_Init() != 0) Fail("the fonts can't be used: {}", TTF_GetError());
-  Scene::Unloaded().Add(this, [this] { loading = true; });
+  Scene::Unloaded().Add(this, [this] { loading = replacing = true; });
 }
 
 Fonts::~Fonts() {

@@ -49,7 +49,10 @@ class Fonts : public Tracked {
 
   /// Draws the glyphs in line for as long as `budget`, once a frame, so that those a board will
   /// show are ready when it opens and no frame pays much for them.
-  void DrawAhead(std::chrono::microseconds budget = kAheadBudget);
+  void DrawAhead(std::chrono::microseconds budget);
+  /// For `kAheadBudget`, or `kLoadingBudget` in the frame that makes a scene after another, under
+  /// its curtain. The run's first scene is shown as soon as it can be.
+  void DrawAhead() { DrawAhead(loading && replacing ? kLoadingBudget : kAheadBudget); }
   /// Whether glyphs are still in line.
   bool IsDrawingAhead() const { return !ahead.empty(); }
   /// What a frame spends on the glyphs in line, and what the frame that makes a scene, which
@@ -104,7 +107,7 @@ class Fonts : public Tracked {
   /// First in line first, at each turn.
   std::vector<Line> ahead;
   int64_t aheadFrame = -1;
-  bool loading = true;
+  bool loading = true, replacing = false;
   size_t made = 0, madeOnShowing = 0;
 };
 

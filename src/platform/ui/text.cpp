@@ -159,10 +159,7 @@ void Text::Warm() {
 
 void Text::Draw(Painter& painter) {
   Fonts& fonts = PerRun<Fonts>();
-  if (fonts.IsWarming()) {
-    WarmScene();
-    fonts.DrawAhead(Fonts::kLoadingBudget);
-  }
+  if (fonts.IsWarming()) WarmScene();
   fonts.DrawAhead();
   const Box box = LetterBox();
   if (!painter.Sees(box)) return;
