@@ -86,21 +86,30 @@ void Fonts::Warm(Typeface face, int pixels, int outline, std::u32string_view als
   if (!IsWarming()) return;
   if (warmed.insert(Key(face, pixels, outline)).second) {
     ahead.insert(also.empty() ? ahead.begin() : ahead.end(),
-                 {.face = face, .pixels = pixels, .outline = outline});
+                 {.face = face,
+                  .pixels = pixels,
+                  .outline = outline,
+                  .glyphs = std::u32string(kCommonGlyphs)});
   }
-  for (const char32_t glyph : also) {
-    if (glyph > ' ') Draw(face, glyph, pixels, outline);
+  std::u32string own;
+  std::ranges::copy_if(also, std::back_inserter(own), [](char32_t glyph) { return glyph > ' '; });
+  if (own.empty()) return;
+  if (!replacing) {
+    ahead.insert(ahead.begin(),
+                 {.face = face, .pixels = pixels, .outline = outline, .glyphs = std::move(own)});
+    return;
   }
+  for (const char32_t glyph : own) Draw(face, glyph, pixels, outline);
 }
 
 void Fonts::DrawAhead(std::chrono::microseconds budget) {
   if (ahead.empty() || std::exchange(aheadFrame, Clock::Frame()) == Clock::Frame()) return;
   const auto until = std::chrono::steady_clock::now() + budget;
   do {
-    // A glyph at every size before the next, so that the likeliest are ready first.
-    const auto next = std::ranges::min_element(ahead, {}, &Line::next);
-    Draw(next->face, kCommonGlyphs[next->next], next->pixels, next->outline);
-    if (++next->next == kCommonGlyphs.size()) ahead.erase(next);
+    // A glyph of every line before the next, so that the likeliest are ready first.
+    const auto line = std::ranges::min_element(ahead, {}, &Line::next);
+    Draw(line->face, line->glyphs[line->next], line->pixels, line->outline);
+    if (++line->next == line->glyphs.size()) ahead.erase(line);
   } while (!ahead.empty() && std::chrono::steady_clock::now() < until);
 }
 

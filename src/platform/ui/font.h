@@ -43,7 +43,8 @@ class Fonts : public Tracked {
   /// line for `DrawAhead`, so that the frame that first shows them has only to place them; first
   /// in line if `also` is empty, for a label that is empty is filled later. It does so only while a
   /// scene is being made, under its curtain or as the run's first: from the start of the run or the
-  /// going of the last scene to the first glyph placed after.
+  /// going of the last scene to the first glyph placed after. The run's first scene, which has no
+  /// curtain to wait under, puts `also` in line too.
   void Warm(Typeface face, int pixels, int outline, std::u32string_view also = {});
   bool IsWarming() const { return loading; }
 
@@ -98,10 +99,11 @@ class Fonts : public Tracked {
   std::vector<std::unique_ptr<Texture>> pages;
   Shelves apart;
   std::unordered_set<int> warmed;
-  /// The common glyphs of a size that are still to be drawn, from `next` on.
+  /// Glyphs of a size that are still to be drawn, from `next` on.
   struct Line {
     Typeface face;
     int pixels, outline;
+    std::u32string glyphs;
     size_t next = 0;
   };
   /// First in line first, at each turn.

@@ -363,18 +363,20 @@ TEST_F(DrawingTest, AScenesFirstFrameDrawsAheadTheGlyphsOfAllItsLabelsAndLaterOn
 
 TEST_F(DrawingTest, GlyphsInLineAreDrawnOnceAFrameForTheirTimeTheLikeliestAtEverySizeFirst) {
   Fonts& fonts = PerRun<Fonts>();
-  Scene::Unloaded()();
+  const size_t before = fonts.Drawn();
+  // The run's first scene draws nothing ahead before it is shown, not even a label's own glyphs.
   fonts.Warm(Typeface::body, 20, 0, U"x");
   fonts.Warm(Typeface::figures, 30, 2);
   fonts.Warm(Typeface::body, 20, 0);  // Already in line.
-  const size_t before = fonts.Drawn();
-  // With no time to spare, one glyph a frame.
-  for (int frame = 0; frame < 4; ++frame) {
+  EXPECT_EQ(fonts.Drawn(), before);
+  // With no time to spare, one glyph a frame: x, then the first two common ones at both sizes.
+  for (int frame = 0; frame < 5; ++frame) {
     Step();
     fonts.DrawAhead(std::chrono::microseconds(0));
     fonts.DrawAhead(std::chrono::microseconds(0));
   }
-  EXPECT_EQ(fonts.Drawn(), before + 4);
+  EXPECT_EQ(fonts.Drawn(), before + 5);
+  fonts.Picture(Typeface::body, 'x', 20, 0);
   for (const char32_t glyph : Fonts::kCommonGlyphs.substr(0, 2)) {
     fonts.Picture(Typeface::body, glyph, 20, 0);
     fonts.Picture(Typeface::figures, glyph, 30, 2);
@@ -384,7 +386,7 @@ TEST_F(DrawingTest, GlyphsInLineAreDrawnOnceAFrameForTheirTimeTheLikeliestAtEver
   EXPECT_EQ(fonts.DrawnOnShowing(), 1);
   // Once a scene has shown a glyph, it no longer warms.
   fonts.Warm(Typeface::body, 40, 0, U"y");
-  EXPECT_EQ(fonts.Drawn(), before + 5);
+  EXPECT_EQ(fonts.Drawn(), before + 6);
 }
 
 }  // namespace
