@@ -70,6 +70,9 @@ void Driver::Start() {
   SeedRandom(options.seed);
   Resize(options.size);
   StartUp();
+  // As though the title had been drawn, so that a scene the script goes to is made under its
+  // curtain, as the game's own are.
+  PerRun<Fonts>();
 }
 
 void Driver::Stop() {
