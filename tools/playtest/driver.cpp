@@ -18,6 +18,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/random.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/font.h"
 #include "platform/ui/rect.h"
 #include "playtest/earned.h"
 
@@ -69,6 +70,9 @@ void Driver::Start() {
   SeedRandom(options.seed);
   Resize(options.size);
   StartUp();
+  // As though the title had been drawn, so that a scene the script goes to is made under its
+  // curtain, as the game's own are.
+  PerRun<Fonts>();
 }
 
 void Driver::Stop() {
@@ -99,14 +103,17 @@ void Driver::Step(int count) {
       RunFrame(kFrameSeconds);
     } else {
       const auto start = std::chrono::steady_clock::now();
+      const size_t glyphsBefore = PerRun<Fonts>().DrawnOnShowing();
       RunFrame(kFrameSeconds, [this] {
         timing->mostDrawCalls = std::max(timing->mostDrawCalls, Offscreen().Draw());
       });
       const std::chrono::duration<double, std::milli> time =
           std::chrono::steady_clock::now() - start;
+      const size_t glyphs = PerRun<Fonts>().DrawnOnShowing() - glyphsBefore;
       timing->milliseconds.push_back(time.count());
+      timing->glyphsOnShowing += glyphs;
       if (time.count() > FrameTimes::kStallMilliseconds)
-        timing->stalls.push_back({time.count(), timing->during});
+        timing->stalls.push_back({time.count(), timing->during, glyphs});
     }
     if (!options.trail) continue;
     // The frame has just committed what it wrote, so this is what the save holds.

@@ -33,12 +33,14 @@ struct FrameTimes {
   struct Stall {
     double milliseconds;
     std::string during;
+    size_t glyphs = 0;  ///< Drawn in that frame on their first showing.
   };
 
   std::vector<double> milliseconds;  ///< Of each whole frame: its logic, drawing and finish.
   std::vector<Stall> stalls;
   int mostDrawCalls = 0;
-  std::string during;  ///< What a stall is put down to.
+  size_t glyphsOnShowing = 0;  ///< Drawn by the frame that first showed them.
+  std::string during;          ///< What a stall is put down to.
 };
 
 /// Runs the real game without a window, on a clock of 50 frames a second, and plays it as a player

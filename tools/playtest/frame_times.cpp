@@ -22,12 +22,13 @@ void AddTimes(Report& report, const FrameTimes& timing) {
   report["worst_ms"] = Percentile(timing.milliseconds, 1);
   report["draw_calls"] = timing.mostDrawCalls;
   report["stalls"] = timing.stalls.size();
+  report["glyphs_on_showing"] = timing.glyphsOnShowing;
   std::vector<FrameTimes::Stall> worst = timing.stalls;
   std::ranges::sort(worst, std::ranges::greater{}, &FrameTimes::Stall::milliseconds);
   worst.resize(std::min(worst.size(), kStallsTold));
   Report& told = report["worst_stalls"] = Report::array();
-  for (const auto& [milliseconds, during] : worst) {
-    told.push_back({{"ms", std::lround(milliseconds)}, {"during", during}});
+  for (const auto& [milliseconds, during, glyphs] : worst) {
+    told.push_back({{"ms", std::lround(milliseconds)}, {"during", during}, {"glyphs", glyphs}});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/base/error.h"
 #include "platform/base/paths.h"
 #include "platform/render/surface.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scene.h"
 
 namespace tg {
@@ -43,7 +44,7 @@ struct Fonts::Face {
 
 Fonts::Fonts() {
   if (TTF_Init() != 0) Fail("the fonts can't be used: {}", TTF_GetError());
-  Scene::Unloaded().Add(this, [this] { loading = true; });
+  Scene::Unloaded().Add(this, [this] { loading = replacing = true; });
 }
 
 Fonts::~Fonts() {
@@ -65,9 +66,10 @@ float Fonts::Advance(Typeface face, char32_t glyph, char32_t following) {
 
 const Sprite& Fonts::Picture(Typeface face, char32_t glyph, int pixels, int outline,
                              const Sheet* page) {
-  drawing = true;
   loading = false;
+  const size_t before = made;
   Glyph& drawn = Draw(face, glyph, pixels, outline);
+  madeOnShowing += made - before;
   const auto [entry, isNew] = drawn.placed.try_emplace(page);
   Sprite& sprite = entry->second;
   if (!isNew || drawn.cover.empty()) return sprite;
@@ -83,11 +85,32 @@ const Sprite& Fonts::Picture(Typeface face, char32_t glyph, int pixels, int outl
 void Fonts::Warm(Typeface face, int pixels, int outline, std::u32string_view also) {
   if (!IsWarming()) return;
   if (warmed.insert(Key(face, pixels, outline)).second) {
-    for (const char32_t glyph : kCommonGlyphs) Draw(face, glyph, pixels, outline);
+    ahead.insert(also.empty() ? ahead.begin() : ahead.end(),
+                 {.face = face,
+                  .pixels = pixels,
+                  .outline = outline,
+                  .glyphs = std::u32string(kCommonGlyphs)});
   }
-  for (const char32_t glyph : also) {
-    if (glyph > ' ') Draw(face, glyph, pixels, outline);
+  std::u32string own;
+  std::ranges::copy_if(also, std::back_inserter(own), [](char32_t glyph) { return glyph > ' '; });
+  if (own.empty()) return;
+  if (!replacing) {
+    ahead.insert(ahead.begin(),
+                 {.face = face, .pixels = pixels, .outline = outline, .glyphs = std::move(own)});
+    return;
   }
+  for (const char32_t glyph : own) Draw(face, glyph, pixels, outline);
+}
+
+void Fonts::DrawAhead(std::chrono::microseconds budget) {
+  if (ahead.empty() || std::exchange(aheadFrame, Clock::Frame()) == Clock::Frame()) return;
+  const auto until = std::chrono::steady_clock::now() + budget;
+  do {
+    // A glyph of every line before the next, so that the likeliest are ready first.
+    const auto line = std::ranges::min_element(ahead, {}, &Line::next);
+    Draw(line->face, line->glyphs[line->next], line->pixels, line->outline);
+    if (++line->next == line->glyphs.size()) ahead.erase(line);
+  } while (!ahead.empty() && std::chrono::steady_clock::now() < until);
 }
 
 Fonts::Glyph& Fonts::Draw(Typeface face, char32_t glyph, int pixels, int outline) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,10 +22,11 @@ enum class Typeface { body, figures, story };
 /// or else on a page of the fonts' own.
 class Fonts : public Tracked {
  public:
-  /// What `Warm` makes of every size: the letters and digits, and the signs of a plain keyboard.
+  /// What `Warm` makes of every size: the letters and digits, and the signs of a plain keyboard,
+  /// the likeliest first.
   static constexpr std::u32string_view kCommonGlyphs =
-      U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
-      U"abcdefghijklmnopqrstuvwxyz{|}~";
+      U"0123456789/%+-.,:etaoinsrhldcumfpgwybvkxjqzSTACMPBDRLEFHWGNIOKJVUYQZX!?'()\""
+      U"#$&*;<=>@[\\]^_`{|}~ ";
 
   Fonts();
   ~Fonts() override;
@@ -37,15 +39,31 @@ class Fonts : public Tracked {
   const Sprite& Picture(Typeface face, char32_t glyph, int pixels, int outline,
                         const Sheet* page = nullptr);
 
-  /// Draws ahead of their first use the common glyphs and `also` at a size, so that the frame
-  /// that first shows them has only to place them. It does so only while a scene is being made,
-  /// under its curtain: from the going of the last scene to the first glyph placed after, and never
-  /// without a screen.
+  /// Draws ahead of their first use `also` at a size, and puts the common glyphs at that size in
+  /// line for `DrawAhead`, so that the frame that first shows them has only to place them; first
+  /// in line if `also` is empty, for a label that is empty is filled later. It does so only while a
+  /// scene is being made, under its curtain or as the run's first: from the start of the run or the
+  /// going of the last scene to the first glyph placed after. The run's first scene, which has no
+  /// curtain to wait under, puts `also` in line too.
   void Warm(Typeface face, int pixels, int outline, std::u32string_view also = {});
-  bool IsWarming() const { return drawing && loading; }
+  bool IsWarming() const { return loading; }
+
+  /// Draws the glyphs in line for as long as `budget`, once a frame, so that those a board will
+  /// show are ready when it opens and no frame pays much for them.
+  void DrawAhead(std::chrono::microseconds budget);
+  /// For `kAheadBudget`, or `kLoadingBudget` in the frame that makes a scene after another, under
+  /// its curtain. The run's first scene is shown as soon as it can be.
+  void DrawAhead() { DrawAhead(loading && replacing ? kLoadingBudget : kAheadBudget); }
+  /// Whether glyphs are still in line.
+  bool IsDrawingAhead() const { return !ahead.empty(); }
+  /// What a frame spends on the glyphs in line, and what the frame that makes a scene, which
+  /// waits for its pictures already, does.
+  static constexpr std::chrono::microseconds kAheadBudget{2000}, kLoadingBudget{80'000};
 
   /// How many glyph pictures it has drawn, at every size.
   size_t Drawn() const { return made; }
+  /// How many of them were drawn by the frame that first showed them, not ahead.
+  size_t DrawnOnShowing() const { return madeOnShowing; }
 
  private:
   struct Face;
@@ -81,8 +99,18 @@ class Fonts : public Tracked {
   std::vector<std::unique_ptr<Texture>> pages;
   Shelves apart;
   std::unordered_set<int> warmed;
-  bool drawing = false, loading = false;
-  size_t made = 0;
+  /// Glyphs of a size that are still to be drawn, from `next` on.
+  struct Line {
+    Typeface face;
+    int pixels, outline;
+    std::u32string glyphs;
+    size_t next = 0;
+  };
+  /// First in line first, at each turn.
+  std::vector<Line> ahead;
+  int64_t aheadFrame = -1;
+  bool loading = true, replacing = false;
+  size_t made = 0, madeOnShowing = 0;
 };
 
 }  // namespace tg

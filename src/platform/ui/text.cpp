@@ -143,9 +143,13 @@ void Text::Warm() {
   for (const Placed& letter : Letters()) {
     if (std::ranges::find(own, letter.glyph) == own.end()) own.push_back(letter.glyph);
   }
+  // Its own size too, which a label that is empty until its board fills it, or whose rect is laid
+  // out only when its board opens, will show.
+  std::vector<float> ems = {size, shownSize};
+  for (const Placed& letter : letters) ems.push_back(shownSize * letter.scale);
   std::vector<std::pair<int, int>> sizes;
-  for (const Placed& letter : letters) {
-    const std::pair<int, int> sized = GlyphSize(shownSize * letter.scale, pixelsPerArtUnit);
+  for (const float em : ems) {
+    const std::pair<int, int> sized = GlyphSize(em, pixelsPerArtUnit);
     if (std::ranges::find(sizes, sized) != sizes.end()) continue;
     sizes.push_back(sized);
     PerRun<Fonts>().Warm(font, sized.first, 0, own);
@@ -154,7 +158,9 @@ void Text::Warm() {
 }
 
 void Text::Draw(Painter& painter) {
-  if (PerRun<Fonts>().IsWarming()) WarmScene();
+  Fonts& fonts = PerRun<Fonts>();
+  if (fonts.IsWarming()) WarmScene();
+  fonts.DrawAhead();
   const Box box = LetterBox();
   if (!painter.Sees(box)) return;
   const Vec2 corner(box.min.x, box.max.y);

@@ -328,22 +328,65 @@ TEST_F(DrawingTest, ALabelDrawnSmallShowsThePageCopiesOfItsGlyphs) {
 TEST_F(DrawingTest, AScenesFirstFrameDrawsAheadTheGlyphsOfAllItsLabelsAndLaterOnesDrawTheirOwn) {
   Fonts& fonts = PerRun<Fonts>();
   fonts.Picture(Typeface::body, 'x', 20, 0);
+  const size_t shown = fonts.DrawnOnShowing();
   Scene::Unloaded()();
   Spawn(
       "{scale: 0.01, Text: {text: 'Ab1 ñ<size=50%>é</size>', size: 300, outline: 20, shadow: 20}}");
   Object& hidden = Spawn("{scale: 0.01, Text: {text: Zß, size: 500, font: story}}");
-  hidden.SetActive(false);
+  // One that its board fills when it opens, and one whose rect is laid out then.
+  Object& empty = Spawn("{scale: 0.01, Text: {size: 400, outline: 30}}");
+  Object& squeezed =
+      Spawn("{scale: 0.01, Rect: {size: [1, 1]}, Text: {text: Wide, size: 600, minSize: 200}}");
+  for (Object* later : {&hidden, &empty, &squeezed}) later->SetActive(false);
   window.Draw();
+  // Its own glyphs at once, and the common ones as the frames have time.
+  EXPECT_EQ(fonts.DrawnOnShowing(), shown);
+  while (fonts.IsDrawingAhead()) {
+    Step();
+    fonts.DrawAhead(std::chrono::hours(1));
+  }
   const size_t ahead = fonts.Drawn();
-  // Four sizes and outlines of the one, one size of the other.
   EXPECT_GT(ahead, 5 * Fonts::kCommonGlyphs.size());
-  hidden.SetActive(true);
+
+  empty.Get<Text>()->SetText("Filled in: 42%");
+  squeezed.Get<Rect>()->size = Vec2(5000, 1000);
+  for (Object* later : {&hidden, &empty, &squeezed}) later->SetActive(true);
   window.Draw();
   EXPECT_EQ(fonts.Drawn(), ahead);
+  EXPECT_EQ(fonts.DrawnOnShowing(), shown);
 
-  Spawn("{scale: 0.01, Text: {text: later, size: 400}}");
+  Spawn("{scale: 0.01, Text: {text: later, size: 700}}");
   window.Draw();
   EXPECT_EQ(fonts.Drawn(), ahead + std::string_view("later").size());
+  EXPECT_EQ(fonts.DrawnOnShowing(), shown + std::string_view("later").size());
+}
+
+TEST_F(DrawingTest, GlyphsInLineAreDrawnOnceAFrameForTheirTimeTheLikeliestAtEverySizeFirst) {
+  Fonts& fonts = PerRun<Fonts>();
+  const size_t before = fonts.Drawn();
+  // The run's first scene draws nothing ahead before it is shown, not even a label's own glyphs.
+  fonts.Warm(Typeface::body, 20, 0, U"x");
+  fonts.Warm(Typeface::figures, 30, 2);
+  fonts.Warm(Typeface::body, 20, 0);  // Already in line.
+  EXPECT_EQ(fonts.Drawn(), before);
+  // With no time to spare, one glyph a frame: x, then the first two common ones at both sizes.
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    fonts.DrawAhead(std::chrono::microseconds(0));
+    fonts.DrawAhead(std::chrono::microseconds(0));
+  }
+  EXPECT_EQ(fonts.Drawn(), before + 5);
+  fonts.Picture(Typeface::body, 'x', 20, 0);
+  for (const char32_t glyph : Fonts::kCommonGlyphs.substr(0, 2)) {
+    fonts.Picture(Typeface::body, glyph, 20, 0);
+    fonts.Picture(Typeface::figures, glyph, 30, 2);
+  }
+  EXPECT_EQ(fonts.DrawnOnShowing(), 0);
+  fonts.Picture(Typeface::body, Fonts::kCommonGlyphs[2], 20, 0);
+  EXPECT_EQ(fonts.DrawnOnShowing(), 1);
+  // Once a scene has shown a glyph, it no longer warms.
+  fonts.Warm(Typeface::body, 40, 0, U"y");
+  EXPECT_EQ(fonts.Drawn(), before + 6);
 }
 
 }  // namespace
