@@ -90,18 +90,17 @@ TEST_F(BakeTest, WhatABattleDrawsSharesItsPagesAndTheMenusKeepOffAndBothKeepARoo
   }
   for (const auto& [name, page] : cases) EXPECT_EQ(pages[name], page) << name;
 
-  EXPECT_THAT(lines["menus1"], EndsWith(" 2"));
-  // A room lies below the sprites, as wide as the page and 512 rows high where the page is not
+  // A room lies below the sprites, as wide as the page and 256 rows high where the page is not
   // of the largest size.
-  for (const std::string page : {"battle1", "interface1"}) {
+  for (const std::string page : {"battle1", "interface1", "menus1"}) {
     EXPECT_EQ(pages["rooms/" + page], page);
     EXPECT_THAT(lines[page], HasSubstr(" 4096 "));
-    EXPECT_THAT(lines[page], EndsWith(" 1"));
+    EXPECT_THAT(lines[page], EndsWith(page == "menus1" ? " 2" : " 1"));
     std::istringstream words(lines["rooms/" + page]);
     std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
     ASSERT_EQ(fields.size(), 18) << page;
     EXPECT_EQ(fields[10] + fields[11] + fields[12], "011") << page;  // from its left to its foot
-    EXPECT_EQ(fields[4] + " " + fields[5], "4096 512") << page;
+    EXPECT_EQ(fields[4] + " " + fields[5], "4096 256") << page;
   }
   EXPECT_FALSE(pages.contains("rooms/field1"));
   EXPECT_THAT(lines["field1"], Not(HasSubstr(" 4096 4096 1")));

@@ -23,13 +23,13 @@ constexpr float kLargeSide = 700;
 /// The interface draws in a view of its own, over the battle, and the menus' pictures keep off the
 /// battle's pages; those that only the menus draw are on pages of their own, `menus`, which go
 /// when a battle begins. All else, the scenery above all, is on the `field` pages. Labels are
-/// drawn among the sprites of the battle and of the interface, so their pages keep a room for
-/// glyphs.
+/// drawn among the sprites of the battle, the interface and the menus, so their pages keep a room
+/// for glyphs.
 struct AtlasRule {
   std::string_view atlas;
   std::initializer_list<std::string_view> starts;
 };
-constexpr std::string_view kAtlasesWithRooms[] = {"battle", "interface"};
+constexpr std::string_view kAtlasesWithRooms[] = {"battle", "interface", "menus"};
 constexpr std::string_view kAtlasesOfTheirScene[] = {"menus"};
 constexpr std::string_view kDefaultAtlas = "field";
 const AtlasRule kAtlasRules[] = {

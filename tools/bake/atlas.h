@@ -34,6 +34,6 @@ std::vector<AtlasPage> PackAtlas(std::vector<const Cutout*> cutouts, bool keepRo
 /// The side of the largest page.
 inline constexpr int kPageSide = 4096;
 inline constexpr int kLeastRoom = 192;
-inline constexpr int kRoom = 512;
+inline constexpr int kRoom = 256;
 
 }  // namespace tg

@@ -274,6 +274,8 @@ void GlTextures::Send(const Upload& upload, const SheetBand& band) {
 void GlTextures::Finish(Upload upload) {
   loader.Drain(*upload.sheet, upload.first, [&](const SheetBand& band) { Send(upload, band); });
   loader.Forget(*upload.sheet);
+  // A page that comes again after its scene had gone gets all of its room again.
+  if (rooms.contains(upload.sheet)) roomsRenewed.insert(upload.sheet);
   // What it had until now, such as its smaller copies alone, goes.
   if (const auto old = sheets.find(upload.sheet); old != sheets.end())
     glDeleteTextures(1, &old->second);

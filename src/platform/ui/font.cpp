@@ -44,7 +44,20 @@ struct Fonts::Face {
 
 Fonts::Fonts() {
   if (TTF_Init() != 0) Fail("the fonts can't be used: {}", TTF_GetError());
-  Scene::Unloaded().Add(this, [this] { loading = replacing = true; });
+  Scene::Unloaded().Add(this, [this] {
+    loading = replacing = true;
+    ForgetPassingRooms();
+  });
+}
+
+void Fonts::ForgetPassingRooms() {
+  const auto passing = [](const Sheet* page) { return page && !page->kept; };
+  std::erase_if(rooms, [&](const auto& room) { return passing(room.first); });
+  for (const auto& [key, face] : faces) {
+    for (auto& [code, glyph] : face->glyphs) {
+      std::erase_if(glyph.placed, [&](const auto& place) { return passing(place.first); });
+    }
+  }
 }
 
 Fonts::~Fonts() {

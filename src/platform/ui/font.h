@@ -89,6 +89,9 @@ class Fonts : public Tracked {
   Face& Open(Typeface face, int pixels, int outline);
   Glyph& Draw(Typeface face, char32_t glyph, int pixels, int outline);
   Room& RoomOn(const Sheet& page);
+  /// Lets go of the rooms on pages that go with their scene, which is going: a glyph that is shown
+  /// on such a page again is placed there anew.
+  void ForgetPassingRooms();
   /// Places the glyph on the page's room; false if it is full.
   bool Place(Glyph& glyph, const Sheet& page, Sprite& sprite);
   /// Places it on the fonts' own pages.
