@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/base/temp_folder.h"
 #include "platform/engine/window.h"
 #include "platform/render/camera.h"
@@ -204,6 +207,50 @@ TEST_F(DrawingTest, ALargePictureDrawnSmallShowsItsFullDetailWhenDrawnLarge) {
       EXPECT_THAT((std::array{ColorAt(oneRow), ColorAt(theNext)}),
                   testing::UnorderedElementsAre(IsColor(0xff0000), IsColor(0x0000ff)));
     }
+  }
+}
+
+// So does a page of an atlas that keeps no room for glyphs. Drawn large in the first frames of a
+// scene, which its curtain hides, it gets its whole at once; later, as when the player zooms in, it
+// is drawn from its smaller copies until its whole has come, a few frames on.
+TEST_F(DrawingTest, APageDrawnSmallGetsItsWholeWhenDrawnLarge) {
+  const TempFolder folder;
+  Texture stripes({64, 64});
+  for (int row = 0; row < 64; ++row) Fill(stripes, row, row % 2 ? 0x0000ff : 0xff0000);
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "later" : "in the first frames");
+    const Sheet sheet{.file = folder.Path() / fmt::format("page{}.png", later),
+                      .pixels = stripes.Size(),
+                      .atlas = true,
+                      .kept = true};
+    ASSERT_TRUE(stripes.SavePng(sheet.file));
+    Sprite sprite = stripes.ToSprite();
+    sprite.texture = nullptr;
+    sprite.sheet = &sheet;
+    SpriteRenderer& picture = Square("ffffff");
+    picture.sprite = &sprite;
+    GlTextures& textures = window.GetPainter().Textures();
+    const auto frame = [&] {
+      textures.Advance(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
+    };
+    const Vec2 oneRow(0, 0.05f), theNext(0, 0.15f);
+    const auto striped = [&] { return ColorAt(oneRow) != ColorAt(theNext); };
+
+    textures.DropPassing();
+    picture.size = Vec2(3.2f);
+    EXPECT_THAT(ColorAt(oneRow), IsColor(0x800080));
+    for (int i = 0; later && i < 10; ++i) frame();
+    picture.size = Vec2(6.4f);
+    // Later, its copies may show for a frame or two, but never nothing.
+    const uint32_t first = ColorAt(oneRow);
+    EXPECT_THAT(first, testing::AnyOf(IsColor(0xff0000), IsColor(0x0000ff),
+                                      later ? IsColor(0x800080) : IsColor(0xff0000)));
+    for (int i = 0; i < 400 && !striped(); ++i) {
+      frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(striped());
+    picture.Owner().Destroy();
   }
 }
 
