@@ -1,6 +1,7 @@
 #include "battle/camera/camera_zoom.h"
 
 #include "battle/camera/camera_views.h"
+#include "platform/assets/sprite.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
@@ -20,6 +21,11 @@ void Camera_Zoom::Describe(Fields& fields) {
 void Camera_Zoom::OnCreate() {
   Singleton::OnCreate();
   cameraView = Owner().RequireInChildren<Camera>();
+  // The view zooms in on the field, so the pages that it draws are kept whole from the start, while
+  // the battle is made under its curtain, and not when the player first zooms in.
+  for (const Sheet* sheet : AllSheets()) {
+    if (sheet->atlas && sheet->kept) WantWhole(*sheet);
+  }
 }
 
 void Camera_Zoom::OnLateFrame() {

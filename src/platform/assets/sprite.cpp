@@ -69,7 +69,7 @@ const T* Find(const std::map<std::string, T, std::less<>>& map, std::string_view
 
 /// What is to be warmed, for whatever draws to take.
 struct Warming {
-  std::vector<const Sheet*> sheets;
+  std::vector<const Sheet*> sheets, whole;
 };
 
 }  // namespace
@@ -104,6 +104,13 @@ void Warm(const Sheet& sheet) {
   std::vector<const Sheet*>& sheets = PerRun<Warming>().sheets;
   if (std::ranges::find(sheets, &sheet) == sheets.end()) sheets.push_back(&sheet);
 }
+
+void WantWhole(const Sheet& sheet) {
+  std::vector<const Sheet*>& sheets = PerRun<Warming>().whole;
+  if (std::ranges::find(sheets, &sheet) == sheets.end()) sheets.push_back(&sheet);
+}
+
+std::vector<const Sheet*> TakeWantedWhole() { return std::exchange(PerRun<Warming>().whole, {}); }
 
 std::vector<const Sheet*> TakeWarmed() { return std::exchange(PerRun<Warming>().sheets, {}); }
 

@@ -66,6 +66,11 @@ std::vector<const Sheet*> PicturesIn(std::string_view folder);
 void Warm(const Sheet& sheet);
 /// The sheets asked for since the last call, in the order asked.
 std::vector<const Sheet*> TakeWarmed();
+/// Asks for a sheet to be kept whole from now on, smaller copies and all, because the scene that is
+/// being made will draw it large: so it is made whole under its curtain, not when first drawn so.
+void WantWhole(const Sheet& sheet);
+/// The sheets so asked for since the last call.
+std::vector<const Sheet*> TakeWantedWhole();
 
 void Read(const Value& value, const Sprite*& sprite);
 void Read(const Value& value, const Drawing*& drawing);

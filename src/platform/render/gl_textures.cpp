@@ -119,15 +119,19 @@ void GlTextures::FinishAll() {
 }
 
 void GlTextures::NoteScale(const Sheet& sheet, float scale) {
-  if (scale < kMostReducedScale || FirstLevel(sheet) == 0) return;
+  // In the first frames of a scene, which its curtain hides, it is made whole at once.
+  if (scale >= kMostReducedScale) MakeWhole(sheet, framesOfScene <= kFramesToKeepPassing);
+}
+
+void GlTextures::MakeWhole(const Sheet& sheet, bool atOnce) {
+  if (FirstLevel(sheet) == 0) return;
   whole.insert(&sheet);
   const bool coming = uploading && uploading->sheet == &sheet;
   CancelUpload(sheet);
   const bool asked = std::erase(ahead, &sheet) > 0;
   loader.Forget(sheet);
-  if (sheet.atlas && framesOfScene > kFramesToKeepPassing) {
-    // A page is drawn from its smaller copies until its whole is up, a few frames later. In the
-    // first frames of a scene, which its curtain hides, it is made whole at once, as a picture is.
+  if (sheet.atlas && !atOnce) {
+    // A page is drawn from its smaller copies until its whole is up, a few frames later.
     if (coming || asked || sheets.contains(&sheet)) {
       loader.Request(sheet, true);
       ahead.push_front(&sheet);
@@ -231,6 +235,8 @@ void GlTextures::Bind(const Texture& texture) {
 }
 
 void GlTextures::TakeWarmed() {
+  std::ranges::copy(tg::TakeWantedWhole(), std::back_inserter(wantedWhole));
+  if (framesBeforeDrop == 0) MakeWanted();
   for (const Sheet* sheet : tg::TakeWarmed()) {
     warmed.insert(sheet);
     passing.erase(sheet);
@@ -300,6 +306,13 @@ void GlTextures::DropPassed(bool now) {
     if (std::erase(ahead, sheet) > 0) loader.Forget(*sheet);
   }
   passing.clear();
+  MakeWanted();
+}
+
+void GlTextures::MakeWanted() {
+  // After the last scene's pictures have gone, so that the two are not held at once; drawn small
+  // meanwhile, a page looks the same from its smaller copies.
+  for (const Sheet* sheet : std::exchange(wantedWhole, {})) MakeWhole(*sheet, false);
 }
 
 }  // namespace tg

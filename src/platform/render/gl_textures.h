@@ -73,6 +73,11 @@ class GlTextures {
   void TakeWarmed();
   /// Sends to the bound page what has changed of its room, with the smaller copies of that.
   void SendRoom(const Sheet& page);
+  /// Keeps it whole from now on. A picture, or a page `atOnce`, gets its whole when it is next
+  /// bound; else a page that is up is drawn from its smaller copies until its whole has come.
+  void MakeWhole(const Sheet& sheet, bool atOnce);
+  /// Makes whole what the scene has asked to have whole.
+  void MakeWanted();
   /// The first level that the sheet's texture keeps.
   int FirstLevel(const Sheet& sheet) const;
   /// Asks for the sheet to be decoded, and brought up between frames.
@@ -104,6 +109,8 @@ class GlTextures {
   std::optional<Upload> uploading;
   /// Large pictures that go unless drawn soon, and the frames left before they do.
   std::unordered_set<const Sheet*> passing, warmed;
+  /// What the scene has asked to have whole, once the last scene's pictures have gone.
+  std::vector<const Sheet*> wantedWhole;
   int framesBeforeDrop = 0, framesOfScene = 0;
 };
 

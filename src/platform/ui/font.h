@@ -58,7 +58,7 @@ class Fonts : public Tracked {
   bool IsDrawingAhead() const { return !ahead.empty(); }
   /// What a frame spends on the glyphs in line, and what the frame that makes a scene, which
   /// waits for its pictures already, does.
-  static constexpr std::chrono::microseconds kAheadBudget{2000}, kLoadingBudget{80'000};
+  static constexpr std::chrono::microseconds kAheadBudget{2000}, kLoadingBudget{40'000};
 
   /// How many glyph pictures it has drawn, at every size.
   size_t Drawn() const { return made; }
