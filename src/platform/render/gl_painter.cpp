@@ -1,10 +1,10 @@
 #include "platform/render/gl_painter.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 #include <cstddef>
 #include <span>
 
+#include "platform/base/freed_memory.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
@@ -64,14 +64,6 @@ std::vector<GLushort> QuadIndices() {
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
   }
   return indices;
-}
-
-/// Hands back to the system the memory that has been freed. The allocator keeps what it is given
-/// back, and decoding a large picture for the graphics driver leaves it tens of megabytes.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 /// The box around four corners.
@@ -142,7 +134,6 @@ GlPainter::GlPainter() : program(LinkProgram()) {
     drawnLost = true;
     textures.DropPassing();
     pictures.clear();
-    trimDue = true;
   });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/scene/scene.h"
 
+#include "platform/base/freed_memory.h"
 #include "platform/scene/template.h"
 
 namespace tg {
@@ -12,6 +13,7 @@ void Scene::LoadNow(std::string name) {
   scene.next.reset();
   scene.DestroyTopObjects(true);
   if (!scene.name.empty()) scene.unloaded();
+  ReturnFreedMemory();
   scene.name = std::move(name);
   source.Instantiate();
 }
