@@ -43,6 +43,21 @@ class DrawingTest : public GameTest {
     std::ranges::fill(texture.Row(row), SwapRedAndBlue(rgb) | 0xff000000);
   }
 
+  /// A square that shows a picture of 64 rows, red and blue by turns, from `sheet`, which it
+  /// writes.
+  static SpriteRenderer& Stripes(Sheet& sheet, Sprite& sprite) {
+    Texture stripes({64, 64});
+    for (int row = 0; row < 64; ++row) Fill(stripes, row, row % 2 ? 0x0000ff : 0xff0000);
+    sheet.pixels = stripes.Size();
+    EXPECT_TRUE(stripes.SavePng(sheet.file));
+    sprite = stripes.ToSprite();
+    sprite.texture = nullptr;
+    sprite.sheet = &sheet;
+    SpriteRenderer& picture = Square("ffffff");
+    picture.sprite = &sprite;
+    return picture;
+  }
+
   uint32_t ColorAt(Vec2 world = Vec2(0)) {
     Step();
     const auto picture = window.GetPainter().DrawToTexture();
@@ -185,15 +200,9 @@ TEST_F(DrawingTest, NineSliceBordersKeepTheirWidth) {
 // once it is drawn larger, and then at once: it is never shown blurred for want of it.
 TEST_F(DrawingTest, ALargePictureDrawnSmallShowsItsFullDetailWhenDrawnLarge) {
   const TempFolder folder;
-  Texture stripes({64, 64});
-  for (int row = 0; row < 64; ++row) Fill(stripes, row, row % 2 ? 0x0000ff : 0xff0000);
-  const Sheet sheet{.file = folder.Path() / "stripes.png", .pixels = stripes.Size()};
-  ASSERT_TRUE(stripes.SavePng(sheet.file));
-  Sprite sprite = stripes.ToSprite();
-  sprite.texture = nullptr;
-  sprite.sheet = &sheet;
-  SpriteRenderer& picture = Square("ffffff");
-  picture.sprite = &sprite;
+  Sheet sheet{.file = folder.Path() / "stripes.png"};
+  Sprite sprite;
+  SpriteRenderer& picture = Stripes(sheet, sprite);
 
   // The screen has ten pixels to a unit, so these are half and whole size, and the rows of the
   // picture meet those of the screen.
@@ -215,20 +224,12 @@ TEST_F(DrawingTest, ALargePictureDrawnSmallShowsItsFullDetailWhenDrawnLarge) {
 // is drawn from its smaller copies until its whole has come, a few frames on.
 TEST_F(DrawingTest, APageDrawnSmallGetsItsWholeWhenDrawnLarge) {
   const TempFolder folder;
-  Texture stripes({64, 64});
-  for (int row = 0; row < 64; ++row) Fill(stripes, row, row % 2 ? 0x0000ff : 0xff0000);
   for (const bool later : {false, true}) {
     SCOPED_TRACE(later ? "later" : "in the first frames");
-    const Sheet sheet{.file = folder.Path() / fmt::format("page{}.png", later),
-                      .pixels = stripes.Size(),
-                      .atlas = true,
-                      .kept = true};
-    ASSERT_TRUE(stripes.SavePng(sheet.file));
-    Sprite sprite = stripes.ToSprite();
-    sprite.texture = nullptr;
-    sprite.sheet = &sheet;
-    SpriteRenderer& picture = Square("ffffff");
-    picture.sprite = &sprite;
+    Sheet sheet{
+        .file = folder.Path() / fmt::format("page{}.png", later), .atlas = true, .kept = true};
+    Sprite sprite;
+    SpriteRenderer& picture = Stripes(sheet, sprite);
     GlTextures& textures = window.GetPainter().Textures();
     const auto frame = [&] {
       textures.Advance(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
