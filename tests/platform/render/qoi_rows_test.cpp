@@ -33,7 +33,8 @@ std::string Encode(glm::ivec2 size, const std::vector<Pixel>& pixels) {
       continue;
     }
     if (run > 0) bytes += char(0xc0 | (std::exchange(run, 0) - 1));
-    const auto step = [&](int channel) { return int8_t(p[channel] - last[channel]); };
+    // Steps wrap around, as the channels do.
+    const auto step = [&](int channel) { return (p[channel] - last[channel] + 384) % 256 - 128; };
     const int dr = step(0), dg = step(1), db = step(2);
     if (seen[Slot(p)] == p) {
       bytes += char(Slot(p));

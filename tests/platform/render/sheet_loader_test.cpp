@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <ranges>
 #include <thread>
 
 #include "platform/base/error.h"
@@ -45,17 +46,17 @@ TEST(SheetLoaderTest, DecodesOnWorkersWhatIsAskedForInBands) {
   for (const Sheet& sheet : sheets) loader.Request(sheet);
   // The last, which no worker may have begun, then the others, each begun or not: they come whole
   // however they are taken.
-  for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
+  for (const Sheet& sheet : std::views::reverse(sheets)) {
     Gathered gathered;
-    if (const SheetLoader::Taken first = loader.Take(*sheet); first.band) gathered.Add(*first.band);
-    loader.Drain(*sheet, 0, [&](const SheetBand& band) { gathered.Add(band); });
-    EXPECT_TRUE(loader.Take(*sheet).done);
+    if (const SheetLoader::Taken first = loader.Take(sheet); first.band) gathered.Add(*first.band);
+    loader.Drain(sheet, 0, [&](const SheetBand& band) { gathered.Add(band); });
+    EXPECT_TRUE(loader.Take(sheet).done);
     ASSERT_EQ(gathered.levels.size(), 2U);
-    const glm::ivec2 size = sheet->pixels;
+    const glm::ivec2 size = sheet.pixels;
     EXPECT_EQ(gathered.levels[0].size(), size_t(size.x) * size.y);
     EXPECT_EQ(gathered.levels[1].size(), size_t(size.x / 2) * (size.y / 2));
     EXPECT_EQ(gathered.levels[0][size_t(size.x) * 300], 0xff000000u + 300);
-    loader.Forget(*sheet);
+    loader.Forget(sheet);
   }
 }
 
